@@ -1,0 +1,67 @@
+// mossaria: the game's executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/GameLoop.h"
+#include "app/Options.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/Window.h"
+#include "game/GameRegistration.h"
+
+int main(int argc, char** argv) {
+    using namespace Mossaria;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "mossaria: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("mossaria %s\n", Engine::Application::Version().c_str());
+        return 0;
+    }
+    if (options.checkAssets) {
+        // No data files exist yet; the scene loader brings the real check.
+        std::printf("check-assets: no data files to check\n");
+        return 0;
+    }
+    if (options.drive || !options.autoplay.empty() || options.monkey) {
+        std::fprintf(stderr, "mossaria: this build does not have that mode yet\n");
+        return 2;
+    }
+    if (options.seed) Engine::Random::Seed(*options.seed);
+    if (!options.url.empty()) Engine::Application::SetLaunchUrl(options.url);
+    InstallStopSignals();
+
+    std::unique_ptr<Engine::Window> window;
+    if (!options.headless) {
+        std::string error;
+        Engine::WindowOptions wo;
+        wo.fullscreen = options.fullscreen;
+        window = Engine::Window::Open(wo, error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "mossaria: no window could be opened (%s).\n"
+                         "Run with --headless to play without a display, or under xvfb-run.\n",
+                         error.c_str());
+            return 1;
+        }
+    }
+
+    Engine::World world;
+    Quillfin::RegisterGame(world);
+    if (!world.LoadSceneNow(Quillfin::FirstScene())) return 1;
+    const std::int64_t frames = RunLoop(world, window.get(), {options.frames, options.seconds});
+    if (options.headless)
+        std::printf("mossaria: ran %lld frames (%.1f s of game time), ended in scene \"%s\"\n",
+                    static_cast<long long>(frames), world.GameTime(), world.ActiveSceneName().c_str());
+    return 0;
+}
