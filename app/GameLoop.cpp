@@ -12,7 +12,9 @@ namespace Mossaria {
 
 namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
-void OnStopSignal(int) { g_stopSignal = 1; }
+void OnStopSignal(int) {
+    g_stopSignal = 1;
+}
 }  // namespace
 
 void InstallStopSignals() {

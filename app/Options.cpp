@@ -57,13 +57,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     std::map<std::string, bool*> flags = {
-        {"--help", &o.help},         {"-h", &o.help},           {"--version", &o.version},
-        {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--drive", &o.drive},
-        {"--check-assets", &o.checkAssets}, {"--stats", &o.stats},
+        {"--help", &o.help},
+        {"-h", &o.help},
+        {"--version", &o.version},
+        {"--headless", &o.headless},
+        {"--fullscreen", &o.fullscreen},
+        {"--drive", &o.drive},
+        {"--check-assets", &o.checkAssets},
+        {"--stats", &o.stats},
     };
     std::map<std::string, std::string*> strings = {
-        {"--profile", &o.profileDir}, {"--cloud", &o.cloudDir},   {"--gallery", &o.galleryDir},
-        {"--start", &o.start},        {"--url", &o.url},          {"--screenshot", &o.screenshot},
+        {"--profile", &o.profileDir}, {"--cloud", &o.cloudDir}, {"--gallery", &o.galleryDir},
+        {"--start", &o.start},        {"--url", &o.url},        {"--screenshot", &o.screenshot},
         {"--autoplay", &o.autoplay},
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -83,8 +88,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             *f->second = true;
             continue;
         }
-        const bool takesValue = strings.count(arg) || arg == "--frames" || arg == "--seconds" || arg == "--seed" ||
-                                arg == "--monkey";
+        const bool takesValue = strings.count(arg) || arg == "--frames" || arg == "--seconds" ||
+                                arg == "--seed" || arg == "--monkey";
         if (!takesValue) {
             r.error = "unknown option: " + arg;
             return r;

@@ -9,6 +9,8 @@ void RegisterGame(Engine::World& world) {
     world.RegisterScene("Loading", [](Engine::World& w) { w.CreateObject("Background"); });
 }
 
-std::string FirstScene() { return "Loading"; }
+std::string FirstScene() {
+    return "Loading";
+}
 
 }  // namespace Quillfin

@@ -8,8 +8,8 @@ using namespace Mossaria;
 namespace {
 
 TEST(OptionsTest, ReadsValuesInBothSpellings) {
-    auto r = ParseOptions({"--headless", "--frames", "90", "--seconds=2.5", "--seed", "7", "--profile", "/tmp/p",
-                           "--autoplay=all"});
+    auto r = ParseOptions({"--headless", "--frames", "90", "--seconds=2.5", "--seed", "7", "--profile",
+                           "/tmp/p", "--autoplay=all"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 90);
@@ -21,9 +21,9 @@ TEST(OptionsTest, ReadsValuesInBothSpellings) {
 
 TEST(OptionsTest, RefusesMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--frames"},           {"--frames", "-3"},      {"--frames", "12x"},
-        {"--seconds", "soon"}, {"--seconds", "nan"}, {"--seed", "-1"},     {"--headless=yes"},
-        {"--profile", ""},  {"positional"},        {"--monkey", "1e9"},
+        {"--frobnicate"},      {"--frames"},         {"--frames", "-3"},  {"--frames", "12x"},
+        {"--seconds", "soon"}, {"--seconds", "nan"}, {"--seed", "-1"},    {"--headless=yes"},
+        {"--profile", ""},     {"positional"},       {"--monkey", "1e9"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args);

@@ -40,17 +40,27 @@ bool HasPrefix(std::string_view s, std::string_view p) {
 }
 }  // namespace
 
-void Application::Quit() { g_quit = true; }
-bool Application::IsQuitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+void Application::Quit() {
+    g_quit = true;
+}
+bool Application::IsQuitRequested() {
+    return g_quit;
+}
+void Application::ResetQuit() {
+    g_quit = false;
+}
 
 const std::string& Application::Version() {
     static const std::string v = MOSSARIA_VERSION;
     return v;
 }
 
-const std::string& Application::LaunchUrl() { return g_launchUrl; }
-void Application::SetLaunchUrl(std::string url) { g_launchUrl = std::move(url); }
+const std::string& Application::LaunchUrl() {
+    return g_launchUrl;
+}
+void Application::SetLaunchUrl(std::string url) {
+    g_launchUrl = std::move(url);
+}
 
 std::vector<std::function<void(const std::string&)>>& Application::DeepLinkActivated() {
     static std::vector<std::function<void(const std::string&)>> handlers;
@@ -59,7 +69,8 @@ std::vector<std::function<void(const std::string&)>>& Application::DeepLinkActiv
 
 void Application::DeliverDeepLink(const std::string& url) {
     g_launchUrl = url;
-    for (auto& h : DeepLinkActivated()) h(url);
+    for (auto& h : DeepLinkActivated())
+        h(url);
 }
 
 bool Application::IsSafeUrl(std::string_view url) {
@@ -106,6 +117,8 @@ bool Application::OpenUrl(std::string_view url) {
     return g_opener ? g_opener(u) : SpawnOpener(u);
 }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { g_opener = std::move(opener); }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    g_opener = std::move(opener);
+}
 
 }  // namespace Engine

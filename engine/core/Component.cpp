@@ -6,9 +6,13 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
-World& Component::GetWorld() const { return _gameObject->GetWorld(); }
+World& Component::GetWorld() const {
+    return _gameObject->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -24,7 +28,9 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->ActiveInHierarchy() && !_destroyPending;
 }
 
-bool Component::IsDestroyPending() const { return _destroyPending || (_gameObject && _gameObject->_destroyPending); }
+bool Component::IsDestroyPending() const {
+    return _destroyPending || (_gameObject && _gameObject->_destroyPending);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     // Like the engines we follow: an inactive object cannot start sequences.

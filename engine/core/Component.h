@@ -10,6 +10,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class World;
+class FieldVisitor;
 
 // Event payloads, defined by the modules that raise them (physics, input).
 struct Collision2D;
@@ -54,6 +55,9 @@ public:
     virtual void OnPointerUp(const PointerEventData&) {}
     /// The application is about to quit (window closed, Quit, a signal).
     virtual void OnApplicationQuit() {}
+
+    /// Lists the serialised fields (see engine/scene/Fields.h); the default has none.
+    virtual void VisitFields(FieldVisitor&) {}
 
 protected:
     virtual void Awake() {}

@@ -11,7 +11,8 @@ GameObject::GameObject(World& world, std::string name) : _world(&world), _name(s
 
 GameObject::~GameObject() {
     // Components go first: their destructors may still look at the object.
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty())
+        _components.pop_back();
 }
 
 bool GameObject::SetTag(std::string_view tag) {
@@ -30,7 +31,9 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
-void GameObject::SetActive(bool active) { _world->SetActiveInternal(*this, active); }
+void GameObject::SetActive(bool active) {
+    _world->SetActiveInternal(*this, active);
+}
 
 bool GameObject::IsPersistent() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
@@ -46,7 +49,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
-bool GameObject::IsRemoved(const Component& c) { return c._destroyPending; }
+bool GameObject::IsRemoved(const Component& c) {
+    return c._destroyPending;
+}
 
 std::vector<Component*> GameObject::Components() const {
     std::vector<Component*> out;

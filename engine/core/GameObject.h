@@ -101,8 +101,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
-        for (Transform* child : _transform.Children()) child->Owner().CollectInChildren(out, includeInactive);
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
+        for (Transform* child : _transform.Children())
+            child->Owner().CollectInChildren(out, includeInactive);
     }
 
     World* _world;

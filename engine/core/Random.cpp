@@ -21,10 +21,16 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Engine().seed(seed);
+}
 
-void Random::Reseed() { Engine().seed(std::random_device{}()); }
+void Random::Reseed() {
+    Engine().seed(std::random_device{}());
+}
 
 }  // namespace Engine

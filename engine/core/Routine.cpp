@@ -11,7 +11,7 @@ namespace Engine {
 struct RoutineState {
     Routine routine;
     const Component* owner = nullptr;
-    bool running = false;        // inside resume(): destroying the frame now would be undefined
+    bool running = false;  // inside resume(): destroying the frame now would be undefined
     bool stopRequested = false;
     bool finished = false;
     RoutineScheduler* scheduler = nullptr;
@@ -37,7 +37,9 @@ Routine::~Routine() {
     if (_h) _h.destroy();
 }
 
-bool Routine::Done() const { return !_h || _h.done(); }
+bool Routine::Done() const {
+    return !_h || _h.done();
+}
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     auto& child = _h.promise();
@@ -112,7 +114,9 @@ void RoutineHandle::Stop() {
 
 // --- scheduler -------------------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     if (routine.Done()) return {};
@@ -128,7 +132,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     auto h = s->routine.GetHandle();
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     h.promise().wait = WaitKind::None;
     h.promise().predicate = nullptr;
     s->running = true;
@@ -161,7 +166,8 @@ void RoutineScheduler::ResumeDue() {
         auto s = _states[i];
         if (s->finished) continue;
         auto h = s->routine.GetHandle();
-        while (h.promise().child) h = h.promise().child;
+        while (h.promise().child)
+            h = h.promise().child;
         if (IsDue(h.promise())) Resume(s);
     }
     _states.erase(std::remove_if(_states.begin(), _states.end(), [](const auto& s) { return s->finished; }),
@@ -188,8 +194,8 @@ void RoutineScheduler::StopAll() {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(
-        std::count_if(_states.begin(), _states.end(), [](const auto& s) { return !s->finished && !s->stopRequested; }));
+    return static_cast<size_t>(std::count_if(
+        _states.begin(), _states.end(), [](const auto& s) { return !s->finished && !s->stopRequested; }));
 }
 
 }  // namespace Engine

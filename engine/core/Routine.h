@@ -58,9 +58,9 @@ struct RoutinePromise {
     Handle parent = nullptr;
     Handle child = nullptr;
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;                  // game time, for WaitKind::Time
-    std::int64_t suspendedFrame = 0;      // a wait is first checked on a later frame
-    std::function<bool()> predicate;      // for WaitKind::Predicate
+    double resumeAt = 0;              // game time, for WaitKind::Time
+    std::int64_t suspendedFrame = 0;  // a wait is first checked on a later frame
+    std::function<bool()> predicate;  // for WaitKind::Predicate
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

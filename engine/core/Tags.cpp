@@ -7,10 +7,11 @@ namespace Engine {
 namespace {
 std::vector<std::string>& Table() {
     static std::vector<std::string> tags = [] {
-        std::vector<std::string> t = {"Untagged",  "GameController", "UIHandler", "Player",   "Enemy",
-                                      "StartPosition", "Selection",  "Particles", "Help",     "Goal",
-                                      "Settings",  "Frame",          "MainCamera"};
-        for (int i = 1; i <= TagRegistry::kNumberedTags; ++i) t.push_back("Tag" + std::to_string(i));
+        std::vector<std::string> t = {"Untagged",      "GameController", "UIHandler", "Player", "Enemy",
+                                      "StartPosition", "Selection",      "Particles", "Help",   "Goal",
+                                      "Settings",      "Frame",          "MainCamera"};
+        for (int i = 1; i <= TagRegistry::kNumberedTags; ++i)
+            t.push_back("Tag" + std::to_string(i));
         return t;
     }();
     return tags;
@@ -26,6 +27,8 @@ void TagRegistry::Register(std::string_view tag) {
     if (!tag.empty() && !IsKnown(tag)) Table().emplace_back(tag);
 }
 
-const std::vector<std::string>& TagRegistry::All() { return Table(); }
+const std::vector<std::string>& TagRegistry::All() {
+    return Table();
+}
 
 }  // namespace Engine

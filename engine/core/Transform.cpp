@@ -29,15 +29,21 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {safeDiv(unturned.x, scale.x), safeDiv(unturned.y, scale.y), safeDiv(world.z - origin.z, scale.z)};
 }
 
-Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vec3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(Vec3 world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
 }
 
-float Transform::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
+float Transform::Rotation() const {
+    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+}
 
-void Transform::SetRotation(float degrees) { _localRotation = _parent ? degrees - _parent->Rotation() : degrees; }
+void Transform::SetRotation(float degrees) {
+    _localRotation = _parent ? degrees - _parent->Rotation() : degrees;
+}
 
 Vec3 Transform::LossyScale() const {
     if (!_parent) return _localScale;
@@ -62,7 +68,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         if (_parent) {
             const Vec3 ps = _parent->LossyScale();
             auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-            _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+            _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                           safeDiv(worldScale.z, ps.z)};
         } else {
             _localScale = worldScale;
         }
@@ -89,7 +96,8 @@ int Transform::SiblingIndex() const {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return *t;
 }
 

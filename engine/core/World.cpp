@@ -23,9 +23,13 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
-void World::MakeCurrent() { g_current = this; }
+void World::MakeCurrent() {
+    g_current = this;
+}
 
 // --- objects -------------------------------------------------------------------------------------
 
@@ -89,7 +93,8 @@ void World::VisitActivation(GameObject& o, bool nowActive) {
     for (Transform* t : o.GetTransform().Children())
         if (t->Owner()._activeSelf) children.emplace_back(&t->Owner());
     std::vector<Ref<Component>> comps;
-    for (auto& c : o._components) comps.emplace_back(c.get());
+    for (auto& c : o._components)
+        comps.emplace_back(c.get());
     for (auto& ref : comps) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -106,7 +111,8 @@ void World::VisitActivation(GameObject& o, bool nowActive) {
 
 void World::MarkDestroy(GameObject& o) {
     o._destroyPending = true;
-    for (Transform* t : o.GetTransform().Children()) MarkDestroy(t->Owner());
+    for (Transform* t : o.GetTransform().Children())
+        MarkDestroy(t->Owner());
 }
 
 void World::Destroy(GameObject& object, double delay) {
@@ -142,7 +148,8 @@ void World::DestroyComponentNow(Component& c) {
     _routines.StopOwnedBy(&c);  // OnDestroy may have started one
     GameObject& o = *c._gameObject;
     if (c._slot < _components.size() && _components[c._slot] == &c) _components[c._slot] = nullptr;
-    auto it = std::find_if(o._components.begin(), o._components.end(), [&](auto& p) { return p.get() == &c; });
+    auto it =
+        std::find_if(o._components.begin(), o._components.end(), [&](auto& p) { return p.get() == &c; });
     if (it != o._components.end()) o._components.erase(it);  // deletes it; Refs read none from here on
     _needsCompaction = true;
 }
@@ -151,7 +158,8 @@ void World::DestroyNow(GameObject& o) {
     o._destroyPending = true;
     // Children go first, so that a parent's OnDestroy sees no half-torn child.
     std::vector<Ref<GameObject>> children;
-    for (Transform* t : o.GetTransform().Children()) children.emplace_back(&t->Owner());
+    for (Transform* t : o.GetTransform().Children())
+        children.emplace_back(&t->Owner());
     for (auto& child : children)
         if (GameObject* g = child.Get()) DestroyNow(*g);
     for (auto& c : o._components) {
@@ -164,10 +172,12 @@ void World::DestroyNow(GameObject& o) {
         _routines.StopOwnedBy(c.get());
     }
     for (auto& c : o._components)
-        if (c->_slot < _components.size() && _components[c->_slot] == c.get()) _components[c->_slot] = nullptr;
+        if (c->_slot < _components.size() && _components[c->_slot] == c.get())
+            _components[c->_slot] = nullptr;
     o.GetTransform().DetachFromParent();
     // The children vector may still list objects a hook re-attached; cut them loose.
-    for (Transform* t : std::vector<Transform*>(o.GetTransform().Children())) t->SetParent(nullptr, true);
+    for (Transform* t : std::vector<Transform*>(o.GetTransform().Children()))
+        t->SetParent(nullptr, true);
     if (o._slot < _objects.size() && _objects[o._slot].get() == &o) _objects[o._slot].reset();
     _needsCompaction = true;
 }
@@ -250,11 +260,17 @@ GameObject* World::Find(std::string_view name) const {
 
 // --- scenes --------------------------------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    _scenes[std::move(name)] = std::move(builder);
+}
 
-void World::AddSceneProvider(SceneProvider provider) { _providers.push_back(std::move(provider)); }
+void World::AddSceneProvider(SceneProvider provider) {
+    _providers.push_back(std::move(provider));
+}
 
-void World::LoadScene(std::string name) { _pendingScene = std::move(name); }
+void World::LoadScene(std::string name) {
+    _pendingScene = std::move(name);
+}
 
 bool World::LoadSceneNow(const std::string& name) {
     auto builder = _scenes.find(name);
@@ -263,14 +279,16 @@ bool World::LoadSceneNow(const std::string& name) {
         std::fprintf(stderr, "scene \"%s\" does not exist\n", name.c_str());
         return false;
     }
-    for (auto& s : _systems) s->SceneUnloading(*this);
+    for (auto& s : _systems)
+        s->SceneUnloading(*this);
     for (auto& ref : _loadQueue)
         if (Component* c = ref.Get()) c->_loadQueued = false;
     _loadQueue.clear();
     // Everything that does not persist goes, with OnDisable and OnDestroy.
     ProcessDestroys();
     for (auto& o : _objects)
-        if (o && !o->GetTransform().Parent() && !o->_persistent) MarkDestroy(*o), _destroyObjects.emplace_back(o.get());
+        if (o && !o->GetTransform().Parent() && !o->_persistent)
+            MarkDestroy(*o), _destroyObjects.emplace_back(o.get());
     ProcessDestroys();
     Compact();
 
@@ -298,9 +316,11 @@ bool World::LoadSceneNow(const std::string& name) {
             c->_loadQueued = false;
             ActivateComponent(*c);
         }
-    for (auto& s : _systems) s->SceneLoaded(*this);
+    for (auto& s : _systems)
+        s->SceneLoaded(*this);
     if (built)
-        for (auto& cb : sceneLoaded) cb(_activeScene);
+        for (auto& cb : sceneLoaded)
+            cb(_activeScene);
     return built;
 }
 
@@ -325,8 +345,10 @@ void World::RunStarts() {
 void World::Tick() {
     MakeCurrent();
     ++_frame;
-    for (auto& s : _systems) s->BeginFrame(*this);
-    for (auto& s : _systems) s->StepPhysics(*this);
+    for (auto& s : _systems)
+        s->BeginFrame(*this);
+    for (auto& s : _systems)
+        s->StepPhysics(*this);
     RunStarts();
     // Components added during the pass are not updated before their Start, next frame.
     const size_t count = _components.size();
@@ -335,13 +357,15 @@ void World::Tick() {
         if (c && c->_started && c->_enabledCalled && !c->_destroyPending) c->Update();
     }
     _routines.ResumeDue();
-    for (auto& s : _systems) s->AfterRoutines(*this);
+    for (auto& s : _systems)
+        s->AfterRoutines(*this);
     const size_t lateCount = _components.size();
     for (size_t i = 0; i < lateCount; ++i) {
         Component* c = _components[i];
         if (c && c->_started && c->_enabledCalled && !c->_destroyPending) c->LateUpdate();
     }
-    for (auto& s : _systems) s->EndFrame(*this);
+    for (auto& s : _systems)
+        s->EndFrame(*this);
     ProcessDestroys();
     if (!_pendingScene.empty()) {
         std::string next = std::move(_pendingScene);
@@ -352,7 +376,8 @@ void World::Tick() {
 }
 
 void World::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Tick();
+    for (int i = 0; i < frames; ++i)
+        Tick();
 }
 
 void World::NotifyQuit() {

@@ -67,7 +67,8 @@ public:
         std::vector<T*> out;
         for (auto& o : _objects)
             if (o && !o->_destroyPending && (includeInactive || o->ActiveInHierarchy()))
-                for (auto* c : o->GetComponents<T>()) out.push_back(c);
+                for (auto* c : o->GetComponents<T>())
+                    out.push_back(c);
         return out;
     }
 

@@ -24,9 +24,11 @@ struct Pulser : Component {
 
 void BM_UpdateTenThousandComponents(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 10000; ++i) world.CreateObject("o").AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        world.CreateObject("o").AddComponent<Spinner>();
     world.Tick();
-    for (auto _ : state) world.Tick();
+    for (auto _ : state)
+        world.Tick();
     state.SetItemsProcessed(state.iterations() * 10000);
     state.SetLabel("items = component updates");
 }
@@ -39,7 +41,8 @@ void BM_ResumeThousandSequences(benchmark::State& state) {
         p.StartRoutine(p.Beat());
     }
     world.Tick();
-    for (auto _ : state) world.Tick();
+    for (auto _ : state)
+        world.Tick();
     state.SetItemsProcessed(state.iterations() * 1000);
     state.SetLabel("items = sequence resumes");
 }

@@ -93,8 +93,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     o.SetActive(false);
     o.SetActive(true);
     world.Tick();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable", "o.Start",
-                                               "o.Update"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnEnable",
+                                               "o.Start", "o.Update"}));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationReachesChildrenButNotInactiveOnes) {
@@ -187,7 +187,8 @@ TEST_F(LifecycleTest, TagLookupsFollowCreationOrderAndSkipInactive) {
     GameObject& a = world.CreateObject("a");
     GameObject& b = world.CreateObject("b");
     GameObject& c = world.CreateObject("c");
-    for (GameObject* g : {&a, &b, &c}) ASSERT_TRUE(g->SetTag("Goal"));
+    for (GameObject* g : {&a, &b, &c})
+        ASSERT_TRUE(g->SetTag("Goal"));
     b.SetActive(false);
     EXPECT_EQ(world.FindWithTag("Goal"), &a);
     EXPECT_EQ(world.FindObjectsWithTag("Goal"), (std::vector<GameObject*>{&a, &c}));
