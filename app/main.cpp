@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineSetup.h"
 #include "app/GameLoop.h"
 #include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/render/Window.h"
 #include "game/GameRegistration.h"
 
 int main(int argc, char** argv) {
@@ -41,25 +41,14 @@ int main(int argc, char** argv) {
     if (!options.url.empty()) Engine::Application::SetLaunchUrl(options.url);
     InstallStopSignals();
 
-    std::unique_ptr<Engine::Window> window;
-    if (!options.headless) {
-        std::string error;
-        Engine::WindowOptions wo;
-        wo.fullscreen = options.fullscreen;
-        window = Engine::Window::Open(wo, error);
-        if (!window) {
-            std::fprintf(stderr,
-                         "mossaria: no window could be opened (%s).\n"
-                         "Run with --headless to play without a display, or under xvfb-run.\n",
-                         error.c_str());
-            return 1;
-        }
-    }
-
     Engine::World world;
+    EngineContext context;
+    context.world = &world;
+    if (!InstallEngine(context, options)) return 1;
     Quillfin::RegisterGame(world);
     if (!world.LoadSceneNow(Quillfin::FirstScene())) return 1;
-    const std::int64_t frames = RunLoop(world, window.get(), {options.frames, options.seconds});
+    const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds});
+    ShutdownEngine(context, options);
     if (options.headless)
         std::printf("mossaria: ran %lld frames (%.1f s of game time), ended in scene \"%s\"\n",
                     static_cast<long long>(frames), world.GameTime(), world.ActiveSceneName().c_str());
