@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "engine/render/Window.h"
 
 namespace Engine {
 class World;
-class Window;
 }  // namespace Engine
 
 namespace Mossaria {
