@@ -1,0 +1,17 @@
+#pragma once
+// Where the game's data lives: the assets folder of the source tree and the generated files of the build.
+#include <filesystem>
+
+namespace Engine {
+
+struct AssetPaths {
+    /// assets/ (scenes, sprites, strings, animations). $MOSSARIA_ASSETS overrides the built-in place.
+    static std::filesystem::path AssetsDir();
+    /// Files made at build time (audio). $MOSSARIA_GENERATED overrides the built-in place.
+    static std::filesystem::path GeneratedDir();
+    /// For tests and packaged runs.
+    static void SetAssetsDir(std::filesystem::path dir);
+    static void SetGeneratedDir(std::filesystem::path dir);
+};
+
+}  // namespace Engine
