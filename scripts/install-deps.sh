@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  librsvg2-common
+  librsvg2-common librsvg2-bin
   libbox2d-dev nlohmann-json3-dev
   espeak-ng sox libsox-fmt-all
   fonts-comfortaa
