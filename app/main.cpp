@@ -1,11 +1,13 @@
 // mossaria: the game's executable.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/EngineSetup.h"
 #include "app/GameLoop.h"
 #include "app/Options.h"
+#include "app/driver/Driver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
         std::printf("check-assets: no data files to check\n");
         return 0;
     }
-    if (options.drive || !options.autoplay.empty() || options.monkey) {
+    if (!options.autoplay.empty() || options.monkey) {
         std::fprintf(stderr, "mossaria: this build does not have that mode yet\n");
         return 2;
     }
@@ -47,6 +49,14 @@ int main(int argc, char** argv) {
     if (!InstallEngine(context, options)) return 1;
     Quillfin::RegisterGame(world);
     if (!world.LoadSceneNow(Quillfin::FirstScene())) return 1;
+    if (options.drive) {
+        // Standard output carries the answers only; the game advances when a command says so.
+        Driver driver(context);
+        driver.Run(std::cin, std::cout);
+        world.NotifyQuit();
+        ShutdownEngine(context, options);
+        return 0;
+    }
     const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds});
     ShutdownEngine(context, options);
     if (options.headless)

@@ -1,0 +1,58 @@
+#pragma once
+// The automation driver: one JSON command per line in, exactly one JSON answer line out.
+// The wire format is documented in docs/automation.md; fields may be added, none renamed.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Engine {
+class World;
+class GameObject;
+}  // namespace Engine
+
+namespace Mossaria {
+
+struct EngineContext;
+
+class Driver {
+public:
+    using Json = nlohmann::json;
+    using Command = std::function<Json(const Json& request)>;
+
+    explicit Driver(EngineContext& context);
+
+    /// Handles one line; never throws, always returns exactly one answer.
+    Json HandleLine(const std::string& line);
+    /// True once a "quit" command was handled.
+    bool QuitRequested() const { return _quit; }
+
+    /// Reads commands until end of input or "quit"; answers go to `out`, one line each.
+    void Run(std::istream& in, std::ostream& out);
+
+    /// Adds or replaces a command (modules with their own commands plug in here).
+    void AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
+
+    /// Advances one frame the way the game loop does.
+    void Step();
+
+private:
+    Json Advance(const Json& r);
+    Json Until(const Json& r);
+    Json Scene(const Json& r);
+    Json Find(const Json& r);
+    Json Quit(const Json& r);
+
+    Json Describe(Engine::GameObject& o) const;
+
+    EngineContext& _context;
+    Engine::World& _world;
+    std::map<std::string, Command> _commands;
+    bool _quit = false;
+};
+
+/// A failure answer: {"ok": false, "error": what}.
+nlohmann::json DriverError(const std::string& what);
+
+}  // namespace Mossaria
