@@ -20,6 +20,7 @@ namespace Engine {
 
 class GameObject;
 class Component;
+class ComponentRegistry;
 class FieldVisitor;
 
 /// What a serialised field holds; the driver and the asset check report it.
@@ -68,6 +69,8 @@ public:
     virtual void Error(const std::string& what) = 0;
     /// Checks an asset name of a given kind (the asset check reports unknown ones).
     virtual void CheckAsset(AssetKind, const std::string&) {}
+    /// The registry that action lists are checked against while loading, or null for none.
+    virtual const ComponentRegistry* Registry() const { return nullptr; }
 };
 
 /// How one field type is written and read.
@@ -107,3 +110,6 @@ void FieldVisitor::Field(const char* name, T& value) {
     Visit(name, &value, FieldTraits<T>::Ops());
 }
 }  // namespace Engine
+
+// Action lists are a field kind like the others; every module that declares fields gets them.
+#include "engine/scene/ActionList.h"
