@@ -1,0 +1,143 @@
+#include "engine/platform/PreferenceFile.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kFormatName = "mossaria-preferences";
+constexpr int kFormatVersion = 1;
+
+const char* TypeName(PreferenceType t) {
+    switch (t) {
+        case PreferenceType::Int:
+            return "int";
+        case PreferenceType::Float:
+            return "float";
+        case PreferenceType::String:
+            return "string";
+    }
+    return "int";
+}
+
+}  // namespace
+
+PreferenceParseResult ParsePreferenceFile(std::string_view bytes) {
+    PreferenceParseResult r;
+    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        r.error = "not valid JSON";
+        return r;
+    }
+    if (!doc.is_object()) {
+        r.error = "the top level is not an object";
+        return r;
+    }
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormatName) {
+        r.error = std::string("\"format\" is not \"") + kFormatName + "\"";
+        return r;
+    }
+    const auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() ||
+        version->get<std::int64_t>() != kFormatVersion) {
+        r.error = "unknown \"version\" (this build reads version " + std::to_string(kFormatVersion) + ")";
+        return r;
+    }
+    const auto list = doc.find("entries");
+    if (list == doc.end() || !list->is_array()) {
+        r.error = "\"entries\" is not a list";
+        return r;
+    }
+    std::vector<PreferenceEntry> out;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& e = (*list)[i];
+        const std::string where = "entry " + std::to_string(i + 1);
+        if (!e.is_object()) {
+            r.error = where + " is not an object";
+            return r;
+        }
+        const auto key = e.find("key"), type = e.find("type"), value = e.find("value");
+        if (key == e.end() || !key->is_string()) {
+            r.error = where + " has no string \"key\"";
+            return r;
+        }
+        PreferenceEntry pe;
+        pe.key = key->get<std::string>();
+        if (!seen.insert(pe.key).second) {
+            r.error = where + ": the key \"" + pe.key + "\" appears twice";
+            return r;
+        }
+        if (type == e.end() || !type->is_string() || value == e.end()) {
+            r.error = where + " (\"" + pe.key + "\") needs a \"type\" and a \"value\"";
+            return r;
+        }
+        const std::string& t = type->get_ref<const std::string&>();
+        if (t == "int") {
+            if (!value->is_number_integer()) {
+                r.error = where + " (\"" + pe.key + "\"): the value is not a whole number";
+                return r;
+            }
+            // Integers beyond 32 bits were never written by us; treat them as damage, not as a clamp.
+            if (value->is_number_unsigned()
+                    ? value->get<std::uint64_t>() >
+                          static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                    : (value->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                       value->get<std::int64_t>() > std::numeric_limits<int>::max())) {
+                r.error = where + " (\"" + pe.key + "\"): the value does not fit in 32 bits";
+                return r;
+            }
+            pe.type = PreferenceType::Int;
+            pe.value = static_cast<int>(value->get<std::int64_t>());
+        } else if (t == "float") {
+            if (!value->is_number()) {
+                r.error = where + " (\"" + pe.key + "\"): the value is not a number";
+                return r;
+            }
+            const double d = value->get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                r.error = where + " (\"" + pe.key + "\"): the value is out of range";
+                return r;
+            }
+            pe.type = PreferenceType::Float;
+            pe.value = static_cast<float>(d);
+        } else if (t == "string") {
+            if (!value->is_string()) {
+                r.error = where + " (\"" + pe.key + "\"): the value is not a string";
+                return r;
+            }
+            pe.type = PreferenceType::String;
+            pe.value = value->get<std::string>();
+        } else {
+            r.error = where + " (\"" + pe.key + "\"): unknown type \"" + t + "\"";
+            return r;
+        }
+        out.push_back(std::move(pe));
+    }
+    r.entries = std::move(out);
+    return r;
+}
+
+std::string FormatPreferenceFile(const std::vector<PreferenceEntry>& entries) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& e : entries) {
+        nlohmann::json j;
+        j["key"] = e.key;
+        j["type"] = TypeName(e.type);
+        std::visit([&](const auto& v) { j["value"] = v; }, e.value);
+        list.push_back(std::move(j));
+    }
+    nlohmann::json doc;
+    doc["format"] = kFormatName;
+    doc["version"] = kFormatVersion;
+    doc["entries"] = std::move(list);
+    // Strings come from the game and from typing: replace invalid UTF-8 rather than fail the whole write.
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace Engine
