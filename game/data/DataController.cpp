@@ -1,0 +1,107 @@
+#include "game/data/DataController.h"
+
+#include <cctype>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace Quillfin::Data {
+
+DataController* DataController::_instance = nullptr;
+
+namespace {
+
+std::string Key(std::string_view gameName, std::string_view suffix) {
+    std::string key(gameName);
+    key += suffix;
+    return key;
+}
+
+// "true" or "false" in any case, white space around allowed; anything else is not a boolean.
+std::optional<bool> ParseBool(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    std::string lower;
+    for (char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+DataController::DataController() : _games(GameCatalogue::Build()) {}
+
+DataController::~DataController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void DataController::Awake() {
+    // A scene holding a controller may be loaded again; the copy it brings removes itself.
+    if (_instance && _instance != this) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+    LoadLocalData();
+}
+
+void DataController::LoadLocalData() {
+    Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    if (!store) return;
+    for (GameEntry& entry : _games) {
+        const std::string successesKey = Key(entry.Id, SuccessesSuffix);
+        // SetSuccesses ignores a negative stored count, so the game keeps 0.
+        if (store->HasKey(successesKey)) entry.Data.SetSuccesses(store->GetInt(successesKey, 0));
+        if (auto mark = ParseBool(store->GetString(Key(entry.Id, NewSuffix), "false")))
+            entry.Data.New = *mark;
+    }
+}
+
+std::vector<std::string> DataController::GetRandomModeGames() const {
+    return _games.RandomModeGames();
+}
+
+bool DataController::NewGame(std::string_view gameName) const {
+    const GameData* game = _games.Find(gameName);
+    return game && game->New;
+}
+
+bool DataController::NewGame(const std::vector<std::string>& games) const {
+    for (const std::string& game : games)
+        if (NewGame(game)) return true;
+    return false;
+}
+
+void DataController::SetNewGame(std::string_view gameName, bool newGame) {
+    GameData* game = _games.Find(gameName);
+    if (!game) return;
+    game->New = newGame;
+    SaveGameNewStatus(gameName);
+}
+
+void DataController::SaveGameSuccesses(std::string_view gameName, bool updateCloud) {
+    const GameData* game = _games.Find(gameName);
+    if (!game) return;
+    if (Engine::PreferenceStore* store = Engine::PreferenceStore::Current()) {
+        store->SetInt(Key(gameName, SuccessesSuffix), game->Successes());
+        store->Flush();
+    }
+    if (updateCloud && cloudSave) cloudSave();
+}
+
+void DataController::SaveGameNewStatus(std::string_view gameName) {
+    const GameData* game = _games.Find(gameName);
+    if (!game) return;
+    if (Engine::PreferenceStore* store = Engine::PreferenceStore::Current()) {
+        store->SetString(Key(gameName, NewSuffix), game->New ? "True" : "False");
+        store->Flush();
+    }
+}
+
+}  // namespace Quillfin::Data
