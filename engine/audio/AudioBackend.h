@@ -1,0 +1,30 @@
+#pragma once
+// Where sound goes: a device (SDL_mixer) or nowhere (silent). Playback positions and ends are kept by the
+// AudioSystem on the game clock, so both backends behave the same to the game; a backend only renders.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// "sdl" or "silent".
+    virtual const char* Name() const = 0;
+    /// Starts a clip from its beginning at `volume` (0-1). Returns a voice id (>= 0), or -1 when it cannot
+    /// play.
+    virtual int Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
+    /// Ends a voice; its id is not used again.
+    virtual void Stop(int voice) = 0;
+};
+
+/// Opens the default sound device through SDL_mixer at 44.1 kHz stereo. Returns null and sets `error` when no
+/// device can be opened (SDL_AUDIODRIVER=disk writes the mix to a file instead of a device).
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error);
+
+}  // namespace Engine

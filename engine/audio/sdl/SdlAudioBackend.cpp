@@ -1,0 +1,156 @@
+// The sound device through SDL_mixer: one mixer channel per playing voice, more channels allocated as needed.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+
+class SdlAudioBackend final : public AudioBackend {
+public:
+    ~SdlAudioBackend() override {
+        if (!_opened) return;
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : _chunks)
+            Mix_FreeChunk(chunk.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open(std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        _opened = true;
+        int frequency = 0, channels = 0;
+        Mix_QuerySpec(&frequency, &_format, &channels);
+        _rate = frequency;
+        _channels = channels;
+        _channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(16)), -1);
+        return true;
+    }
+
+    const char* Name() const override { return "sdl"; }
+
+    int Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override {
+        Mix_Chunk* chunk = ChunkFor(clip);
+        if (!chunk) return -1;
+        const int channel = FreeChannel();
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
+        Mix_Volume(channel, ToMixVolume(volume));
+        const int voice = _nextVoice++;
+        _channelVoice[static_cast<std::size_t>(channel)] = voice;
+        _voiceChannel[voice] = channel;
+        return voice;
+    }
+
+    void SetVolume(int voice, float volume) override {
+        if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+    }
+    void Pause(int voice) override {
+        if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    }
+    void Resume(int voice) override {
+        if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    }
+    void Stop(int voice) override {
+        const int ch = ChannelOf(voice);
+        if (ch < 0) return;
+        Mix_HaltChannel(ch);
+        _channelVoice[static_cast<std::size_t>(ch)] = -1;
+        _voiceChannel.erase(voice);
+    }
+
+private:
+    struct Chunk {
+        std::weak_ptr<const AudioClip> owner;
+        std::vector<Uint8> buffer;  // in the device's format; the chunk points into it
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    static int ToMixVolume(float volume) {
+        const float v = volume < 0 ? 0 : volume > 1 ? 1 : volume;
+        return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+    }
+
+    int ChannelOf(int voice) const {
+        auto it = _voiceChannel.find(voice);
+        return it == _voiceChannel.end() ? -1 : it->second;
+    }
+
+    int FreeChannel() {
+        for (std::size_t i = 0; i < _channelVoice.size(); ++i)
+            if (_channelVoice[i] < 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+        const int first = static_cast<int>(_channelVoice.size());
+        _channelVoice.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)), -1);
+        return first;
+    }
+
+    // Converts a clip to the device's format once and keeps it while the clip lives.
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+        if (!clip || clip->Samples().empty()) return nullptr;
+        auto it = _chunks.find(clip.get());
+        if (it != _chunks.end() && !it->second.owner.expired()) return it->second.chunk;
+        // Clips that went (and any whose address a new clip now has) free their converted copy.
+        for (auto old = _chunks.begin(); old != _chunks.end();) {
+            if (old->second.owner.expired()) {
+                Mix_FreeChunk(old->second.chunk);
+                old = _chunks.erase(old);
+            } else {
+                ++old;
+            }
+        }
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->SampleRate(),
+                              _format, static_cast<Uint8>(_channels), _rate) < 0)
+            return nullptr;
+        const std::size_t bytes = clip->Samples().size() * sizeof(std::int16_t);
+        Chunk c;
+        c.owner = clip;
+        c.buffer.resize(bytes * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+        std::memcpy(c.buffer.data(), clip->Samples().data(), bytes);
+        cvt.buf = c.buffer.data();
+        cvt.len = static_cast<int>(bytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c.buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        c.chunk = Mix_QuickLoad_RAW(c.buffer.data(), static_cast<Uint32>(c.buffer.size()));
+        if (!c.chunk) return nullptr;
+        Mix_Chunk* out = c.chunk;
+        _chunks[clip.get()] = std::move(c);
+        return out;
+    }
+
+    bool _opened = false;
+    Uint16 _format = AUDIO_S16SYS;
+    int _rate = kRate;
+    int _channels = kChannels;
+    std::vector<int> _channelVoice;  // mixer channel -> voice, -1 when free
+    std::map<int, int> _voiceChannel;
+    std::map<const AudioClip*, Chunk> _chunks;
+    int _nextVoice = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error) {
+    auto backend = std::make_unique<SdlAudioBackend>();
+    if (!backend->Open(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace Engine
