@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Speaks every sentence of the "Voices" string table of each language with espeak-ng, then trims the
+silence around it and brings it to one loudness with sox.
+
+    make_voices.py STRINGS_DIR OUT_DIR STAMP
+
+Writes OUT_DIR/<code>/<Name>.wav for each assets/strings/<code>.json, then touches STAMP."""
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# A smooth female variant (f4: no roughness, no breath noise), slower than the default 175 words a minute and a little higher, per language.
+# (Chosen by measuring pitch, length and spectrum with sox; espeak-ng's formant voices are the offline
+# speech this system has.)
+VOICES = {
+    "en": ["-v", "en-us+f4", "-s", "130", "-p", "60", "-g", "3"],
+    "fr": ["-v", "fr+f4", "-s", "125", "-p", "58", "-g", "3"],
+    "es": ["-v", "es+f4", "-s", "125", "-p", "60", "-g", "3"],
+    "de": ["-v", "de+f4", "-s", "125", "-p", "58", "-g", "3"],
+}
+DEFAULT_VOICE = ["-s", "130", "-p", "60", "-g", "3"]  # a language added later speaks with its own voice
+
+TARGET_RMS_DB = -18.0  # the loudness effects and voices share
+PEAK_LIMIT_DB = -1.0
+RATE = "22050"
+NAME = re.compile(r"^[A-Za-z0-9_-]+$")
+
+
+def fail(message):
+    print(f"make_voices: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def stats(path):
+    out = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
+    values = {}
+    for line in out.splitlines():
+        parts = line.rsplit(None, 1)
+        if len(parts) == 2:
+            values[parts[0].strip()] = parts[1]
+    return values
+
+
+def speak(code, name, sentence, out_dir):
+    final = os.path.join(out_dir, code, name + ".wav")
+    with tempfile.TemporaryDirectory() as tmp:
+        raw, trimmed, level = (os.path.join(tmp, f) for f in ("raw.wav", "trim.wav", "level.wav"))
+        args = VOICES.get(code, ["-v", code] + DEFAULT_VOICE)
+        # The sentence goes on standard input, never through a shell.
+        subprocess.run(["espeak-ng", *args, "-w", raw, "--stdin"], input=sentence.encode("utf-8"),
+                       check=True, capture_output=True)
+        # Trim the silence at both ends (the second pass works on the reversed clip), keep a breath of air,
+        # and fade the edges so no clip starts or stops with a click.
+        subprocess.run(["sox", raw, trimmed, "silence", "1", "0.01", "-45d", "reverse", "silence", "1", "0.01",
+                        "-45d", "reverse", "pad", "0.03", "0.06"], check=True, capture_output=True)
+        s = stats(trimmed)
+        try:
+            rms, peak = float(s["RMS lev dB"]), float(s["Pk lev dB"])
+        except (KeyError, ValueError):
+            raise RuntimeError(f"{code}/{name}: espeak-ng produced silence for {sentence!r}")
+        gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
+        subprocess.run(["sox", trimmed, "-b", "16", level, "gain", f"{gain:.2f}", "fade", "h", "0.01", "-0", "0.03",
+                        "rate", RATE], check=True, capture_output=True)
+        shutil.move(level, final)
+    return final
+
+
+def main():
+    if len(sys.argv) != 4:
+        fail("usage: make_voices.py STRINGS_DIR OUT_DIR STAMP")
+    strings_dir, out_dir, stamp = sys.argv[1:]
+    for tool, package in (("espeak-ng", "espeak-ng"), ("sox", "sox")):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed: install the Debian package {package} (scripts/install-deps.sh)")
+    jobs = []
+    for file in sorted(os.listdir(strings_dir)):
+        if not file.endswith(".json"):
+            continue
+        code = file[:-5]
+        path = os.path.join(strings_dir, file)
+        try:
+            with open(path, encoding="utf-8") as f:
+                voices = json.load(f)["tables"]["Voices"]
+        except (OSError, ValueError, KeyError, TypeError) as e:
+            fail(f"{path}: no readable \"Voices\" table ({e})")
+        if not isinstance(voices, dict):
+            fail(f"{path}: the \"Voices\" table is not an object")
+        if not NAME.match(code):
+            fail(f"{path}: the file name is not a language code")
+        os.makedirs(os.path.join(out_dir, code), exist_ok=True)
+        for name, sentence in voices.items():
+            # Names become file names: keep them plain.
+            if not NAME.match(name) or not isinstance(sentence, str) or not sentence.strip():
+                fail(f"{path}: Voices: {name!r}: needs a plain name and a sentence")
+            jobs.append((code, name, sentence))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        futures = [pool.submit(speak, code, name, sentence, out_dir) for code, name, sentence in jobs]
+        for future in futures:
+            try:
+                future.result()
+            except subprocess.CalledProcessError as e:
+                for f in futures:
+                    f.cancel()
+                fail(f"{' '.join(e.cmd)}: {(e.stderr or b'').decode(errors='replace').strip()}")
+            except RuntimeError as e:
+                for f in futures:
+                    f.cancel()
+                fail(str(e))
+    with open(stamp, "w") as f:
+        f.write(f"{len(jobs)} voices\n")
+    print(f"make_voices: {len(jobs)} clips in {out_dir}")
+
+
+if __name__ == "__main__":
+    main()
