@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 namespace Mossaria {
@@ -23,6 +25,17 @@ bool InstallEngine(EngineContext& context, const Options& options) {
                          error.c_str());
             return false;
         }
+        auto& render = context.world->AddSystem(std::make_unique<Engine::RenderSystem>(context.window->Device()));
+        Engine::Window* window = context.window.get();
+        render.redrawRequested = [window] { return window->TakeRedrawRequest(); };
+    } else {
+        // Headless runs draw the very same frames into an image (for --screenshot and tests).
+        auto device = Engine::RenderDevice::CreateHeadless(1280, 800);
+        if (!device) {
+            std::fprintf(stderr, "mossaria: no headless renderer could be made\n");
+            return false;
+        }
+        context.world->AddSystem(std::make_unique<Engine::RenderSystem>(std::move(device)));
     }
     // --- scene ---------------------------------------------------------------------------------
     // --- anim ----------------------------------------------------------------------------------
@@ -36,6 +49,13 @@ bool InstallEngine(EngineContext& context, const Options& options) {
 }
 
 void ShutdownEngine(EngineContext& context, const Options& options) {
+    // --- render: the last frame as PNG ---------------------------------------------------------
+    if (auto* render = context.world->GetSystem<Engine::RenderSystem>()) {
+        if (!options.screenshot.empty() && render->SaveScreenshot(options.screenshot))
+            std::printf("mossaria: screenshot written to %s\n", options.screenshot.c_str());
+        // The window goes before the world: nothing may draw with its renderer after this.
+        render->ReleaseDevice();
+    }
     // --- platform: flush the preference store --------------------------------------------------
     (void)context;
     (void)options;

@@ -1,11 +1,17 @@
 #include "app/GameLoop.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 namespace Mossaria {
@@ -14,6 +20,35 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) {
     g_stopSignal = 1;
+}
+
+float Percentile(std::vector<float> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t i =
+        std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+    return values[i];
+}
+
+void PrintStats(std::int64_t frames, const std::vector<float>& tickMs, const Engine::RenderSystem* render) {
+    std::vector<float> renderMs, updateMs;
+    std::int64_t drawn = 0;
+    if (render) {
+        renderMs = render->FrameTimes();
+        drawn = render->FramesDrawn();
+    }
+    // A tick includes the render system's EndFrame; the rest of it is the update.
+    updateMs.reserve(tickMs.size());
+    for (size_t i = 0; i < tickMs.size(); ++i)
+        updateMs.push_back(std::max(0.0f, tickMs[i] - (i < renderMs.size() ? renderMs[i] : 0.0f)));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("stats: %lld frames run, %lld drawn\n", static_cast<long long>(frames),
+                static_cast<long long>(drawn));
+    std::printf("stats: update %.2f ms median, %.2f ms p99; render %.2f ms median, %.2f ms p99 per frame\n",
+                Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(renderMs, 0.5),
+                Percentile(renderMs, 0.99));
+    std::printf("stats: peak memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 }  // namespace
 
@@ -32,15 +67,20 @@ std::int64_t RunLoop(Engine::World& world, Engine::Window* window, const LoopLim
         const auto bySeconds = static_cast<std::int64_t>(*limits.seconds * Engine::World::kFrameRate + 0.5);
         maxFrames = maxFrames < 0 ? bySeconds : std::min(maxFrames, bySeconds);
     }
+    std::vector<float> tickMs;
     std::int64_t ran = 0;
     auto next = Clock::now();
     while (maxFrames < 0 || ran < maxFrames) {
         if (g_stopSignal || Engine::Application::IsQuitRequested()) break;
         if (window && !window->PumpEvents()) break;
+        // The render system draws and presents in the frame's EndFrame, and skips a frame that would show
+        // the same picture as the last one, so a still screen costs only the update.
+        const auto start = Clock::now();
         world.Tick();
+        if (limits.stats)
+            tickMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
         ++ran;
         if (window) {
-            window->Present();
             // Pace to 30 frames per second; a late frame resets the schedule instead of rushing.
             next += frameDuration;
             const auto now = Clock::now();
@@ -51,6 +91,7 @@ std::int64_t RunLoop(Engine::World& world, Engine::Window* window, const LoopLim
         }
     }
     world.NotifyQuit();
+    if (limits.stats) PrintStats(ran, tickMs, world.GetSystem<Engine::RenderSystem>());
     return ran;
 }
 

@@ -13,6 +13,7 @@ namespace Mossaria {
 struct LoopLimits {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
+    bool stats = false;  // print frame timings and peak memory when the loop ends
 };
 
 /// Ticks until a limit, Application::Quit, a closed window or a signal. Returns the frames run.

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         ShutdownEngine(context, options);
         return 0;
     }
-    const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds});
+    const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds, options.stats});
     ShutdownEngine(context, options);
     if (options.headless)
         std::printf("mossaria: ran %lld frames (%.1f s of game time), ended in scene \"%s\"\n",

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class RenderDevice;
+
 struct WindowOptions {
     std::string title = "Mossaria";
     int width = 1280;
@@ -12,14 +14,17 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// A desktop window the frames are shown in. Pumps the platform's events; the input module reads them.
+/// A desktop window the frames are shown in. Pumps the platform's events (listeners in sdl/SdlEvents.h
+/// receive each one); F11 toggles full screen.
 class Window {
 public:
     virtual ~Window() = default;
     /// Handles pending window events; false once the user has closed the window.
     virtual bool PumpEvents() = 0;
-    /// Shows the frame drawn so far.
-    virtual void Present() = 0;
+    /// The window's renderer; owned by the window.
+    virtual RenderDevice& Device() = 0;
+    /// True once after the window was resized, exposed or restored: the picture must be drawn again.
+    virtual bool TakeRedrawRequest() = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 

@@ -1,19 +1,21 @@
 #include <SDL.h>
 
 #include "engine/render/Window.h"
+#include "engine/render/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace Engine {
 
 namespace {
 
-// The colour of open water, shown until a scene draws over it.
-constexpr Uint8 kSeaR = 0x1f, kSeaG = 0x6f, kSeaB = 0xb5;
-
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* w, SDL_Renderer* r) : _window(w), _renderer(r) {}
+    SdlWindow(SDL_Window* w, SDL_Renderer* r, const std::string& description)
+        : _window(w),
+          _device(std::make_unique<SdlRenderDevice>(r, nullptr, nullptr, false, true, description)) {}
     ~SdlWindow() override {
-        SDL_DestroyRenderer(_renderer);
+        // The device goes first (it holds the renderer), then the window.
+        _device.reset();
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -22,40 +24,40 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) _open = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                _redraw = true;
+            DispatchSdlEvent(e);
         }
         return _open;
     }
 
-    void Present() override {
-        SDL_SetRenderDrawColor(_renderer, kSeaR, kSeaG, kSeaB, 255);
-        SDL_RenderClear(_renderer);
-        SDL_RenderPresent(_renderer);
+    RenderDevice& Device() override { return *_device; }
+    bool TakeRedrawRequest() override {
+        const bool r = _redraw;
+        _redraw = false;
+        return r;
     }
-
-    int Width() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        return w;
-    }
-    int Height() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        return h;
-    }
+    int Width() const override { return _device->Width(); }
+    int Height() const override { return _device->Height(); }
 
 private:
     SDL_Window* _window;
-    SDL_Renderer* _renderer;
+    std::unique_ptr<SdlRenderDevice> _device;
     bool _open = true;
+    bool _redraw = true;
 };
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -69,7 +71,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         error = SDL_GetError();
@@ -77,7 +79,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindow>(w, r);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    return std::make_unique<SdlWindow>(w, r, std::string(info.name ? info.name : "?") + ", window");
 }
 
 }  // namespace Engine

@@ -1,0 +1,128 @@
+// The headless device: SDL's offscreen video driver with the OpenGL renderer (EGL, no display), or SDL's
+// software renderer on a memory surface where that is not available.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<RenderDevice> SoftwareDevice(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::fprintf(stderr, "render: no %dx%d surface: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        std::fprintf(stderr, "render: no software renderer: %s\n", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(r, surface, nullptr, false, false, "software, surface");
+}
+
+// One GL window and renderer kept for the process: making a GL context costs 50-100 ms and loads Mesa's
+// driver again each time, so tests and benchmarks that make many devices reuse it.
+struct GlPool {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+GlPool& Pool() {
+    static GlPool pool;
+    return pool;
+}
+
+std::unique_ptr<RenderDevice> Wrap(SDL_Window* w, SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    auto device = std::make_unique<SdlRenderDevice>(r, nullptr, w, false, true,
+                                                    std::string(info.name ? info.name : "?") + ", offscreen");
+    device->SetRelease([](SDL_Renderer* renderer, SDL_Window* window) {
+        GlPool& pool = Pool();
+        if (!pool.renderer) {
+            pool.renderer = renderer;
+            pool.window = window;
+        } else {
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+    });
+    return device;
+}
+
+std::unique_ptr<RenderDevice> OffscreenGlDevice(int width, int height) {
+    GlPool& pool = Pool();
+    if (pool.renderer) {
+        SDL_Window* w = pool.window;
+        SDL_Renderer* r = pool.renderer;
+        pool = {};
+        SDL_SetWindowSize(w, width, height);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        if (ow == width && oh == height) return Wrap(w, r);
+        SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(w);
+    }
+    // The offscreen driver needs no display; it must be chosen before video starts.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") != 0) {
+        // Video already runs on a real display (a test under X): use the software path instead.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* w = SDL_CreateWindow("mossaria", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r =
+        w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    if (!r) {
+        if (w) SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Video stays up for the process: quitting it would unload Mesa's driver.
+    return Wrap(w, r);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height, bool software) {
+    // Linear filtering keeps scaled sprites smooth; set before any texture exists.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // MOSSARIA_RENDER=software picks the fallback on purpose (comparisons, machines with broken GL).
+    const char* force = std::getenv("MOSSARIA_RENDER");
+    if (force && std::strcmp(force, "software") == 0) software = true;
+    if (!software)
+        if (auto gl = OffscreenGlDevice(width, height)) return gl;
+    return SoftwareDevice(width, height);
+}
+
+bool WritePng(const Image& image, const std::string& path, std::string* error) {
+    if (image.Empty() || (image.channels != 3 && image.channels != 4)) {
+        if (error) *error = "empty image";
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height, image.channels * 8,
+        image.width * image.channels, image.channels == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok && error) *error = IMG_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace Engine

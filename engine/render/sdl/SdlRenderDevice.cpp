@@ -1,0 +1,383 @@
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/render/SpriteAssets.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+// SVGs are rasterised at sizes 2^(k/8) pixels: at most 9 % larger than drawn, so a downscaled copy stays
+// crisp, and a growing sprite rasterises again only every 9 %.
+constexpr float kStepsPerOctave = 8;
+constexpr int kMaxRasterSize = 4096;
+constexpr size_t kSizesPerSprite = 6;
+constexpr size_t kMaxTexts = 400;
+constexpr std::uint64_t kTextKeepFrames = 90;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow,
+                                 bool quitVideo, bool presents, std::string description)
+    : _renderer(renderer),
+      _surface(surface),
+      _ownedWindow(ownedWindow),
+      _quitVideo(quitVideo),
+      _presents(presents),
+      _description(std::move(description)) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (TTF_Init() == 0)
+        _ttf = true;
+    else
+        std::fprintf(stderr, "text: SDL_ttf could not start: %s\n", TTF_GetError());
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [name, sizes] : _svgs)
+        for (auto& s : sizes)
+            SDL_DestroyTexture(s.texture);
+    for (auto& [key, e] : _texts)
+        SDL_DestroyTexture(e.texture);
+    for (auto& [id, t] : _canvases)
+        SDL_DestroyTexture(t);
+    if (_dot) SDL_DestroyTexture(_dot);
+    for (auto& [key, f] : _fonts)
+        TTF_CloseFont(f);
+    if (_ttf) TTF_Quit();
+    if (_release) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _release(_renderer, _ownedWindow);
+        return;
+    }
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_ownedWindow) SDL_DestroyWindow(_ownedWindow);
+    if (_quitVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlRenderDevice::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::Execute(const std::vector<DrawCommand>& commands) {
+    ++_clock;
+    for (const DrawCommand& c : commands)
+        Draw(c);
+    Evict();
+}
+
+void SdlRenderDevice::Present() {
+    if (_presents) SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderDevice::Draw(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+            SDL_SetRenderDrawColor(_renderer, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
+                                   Channel(c.color.a));
+            SDL_RenderClear(_renderer);
+            break;
+        case DrawCommand::Kind::Sprite: {
+            SDL_Texture* t = SvgFor(c.name, c.rect.w, c.rect.h);
+            if (!t) break;
+            SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+            SDL_SetTextureAlphaMod(t, Channel(c.color.a));
+            const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            const SDL_FPoint center{c.pivot.x, c.pivot.y};
+            const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+            // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
+            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center,
+                              static_cast<SDL_RendererFlip>(flip));
+            break;
+        }
+        case DrawCommand::Kind::Text: {
+            const int size = std::max(1, static_cast<int>(std::lround(c.style.size)));
+            const int wrap = c.style.wrap ? std::max(1, static_cast<int>(c.rect.w)) : 0;
+            TextEntry* e = TextFor(c.name, size, c.style.bold, wrap, c.style.hAlign);
+            if (!e || !e->texture) break;
+            float x = c.rect.x, y = c.rect.y;
+            if (c.style.hAlign == HAlign::Center) x += (c.rect.w - e->w) * 0.5f;
+            if (c.style.hAlign == HAlign::Right) x += c.rect.w - e->w;
+            if (c.style.vAlign == VAlign::Middle) y += (c.rect.h - e->h) * 0.5f;
+            if (c.style.vAlign == VAlign::Bottom) y += c.rect.h - e->h;
+            SDL_SetTextureColorMod(e->texture, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+            SDL_SetTextureAlphaMod(e->texture, Channel(c.color.a));
+            const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w),
+                                static_cast<float>(e->h)};
+            if (c.rotation != 0) {
+                const SDL_FPoint center{c.pivot.x - (dst.x - c.rect.x), c.pivot.y - (dst.y - c.rect.y)};
+                SDL_RenderCopyExF(_renderer, e->texture, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
+            } else {
+                SDL_RenderCopyF(_renderer, e->texture, nullptr, &dst);
+            }
+            break;
+        }
+        case DrawCommand::Kind::Geometry: {
+            _scratch.clear();
+            for (const GeometryVertex& v : c.vertices)
+                _scratch.push_back(
+                    {{v.position.x, v.position.y},
+                     {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                     {0, 0}});
+            if (!_scratch.empty())
+                SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()),
+                                   nullptr, 0);
+            break;
+        }
+        case DrawCommand::Kind::Dot: {
+            SDL_Texture* t = SoftDot();
+            if (!t) break;
+            SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+            SDL_SetTextureAlphaMod(t, Channel(c.color.a));
+            const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+            break;
+        }
+        case DrawCommand::Kind::Canvas: {
+            auto it = _canvases.find(c.canvas);
+            if (it == _canvases.end()) break;
+            SDL_SetTextureColorMod(it->second, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+            SDL_SetTextureAlphaMod(it->second, Channel(c.color.a));
+            const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            const SDL_FPoint center{c.pivot.x, c.pivot.y};
+            SDL_RenderCopyExF(_renderer, it->second, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
+            break;
+        }
+    }
+}
+
+SDL_Surface* SdlRenderDevice::LoadSvg(const std::string& asset, int width) {
+    const SpriteInfo& info = SpriteAssets::Get(asset);
+    if (!info.ok) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(info.svg.data(), static_cast<int>(info.svg.size()));
+    if (!rw) return nullptr;
+    // The loader keeps the picture's proportions when only the width is given.
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, 0);
+    SDL_RWclose(rw);
+    if (!s) std::fprintf(stderr, "%s: could not be rasterised: %s\n", info.path.c_str(), IMG_GetError());
+    return s;
+}
+
+SDL_Texture* SdlRenderDevice::SvgFor(const std::string& asset, float pixelW, float pixelH) {
+    const SpriteInfo& info = SpriteAssets::Get(asset);
+    if (!info.ok) return nullptr;
+    // The larger of the two scales decides, so a stretched sprite is never blurred in its long direction.
+    const float needW = std::max(pixelW, pixelH * info.size.x / info.size.y);
+    const float clamped = std::clamp(needW, 1.0f, static_cast<float>(kMaxRasterSize));
+    const int step = static_cast<int>(std::ceil(std::log2(clamped) * kStepsPerOctave - 1e-3f));
+    auto& sizes = _svgs[asset];
+    for (SvgTexture& s : sizes)
+        if (s.step == step) {
+            s.lastUse = _clock;
+            return s.texture;
+        }
+    const int width =
+        std::clamp(static_cast<int>(std::ceil(std::exp2(step / kStepsPerOctave))), 1, kMaxRasterSize);
+    SDL_Surface* surface = LoadSvg(asset, width);
+    if (!surface) {
+        // Remember the failure as an empty entry so a broken file is not parsed every frame.
+        sizes.push_back({step, nullptr, _clock});
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (sizes.size() >= kSizesPerSprite) {
+        auto oldest =
+            std::min_element(sizes.begin(), sizes.end(),
+                             [](const SvgTexture& a, const SvgTexture& b) { return a.lastUse < b.lastUse; });
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+        sizes.erase(oldest);
+    }
+    sizes.push_back({step, t, _clock});
+    return t;
+}
+
+TTF_Font* SdlRenderDevice::Font(int size, bool bold) {
+    if (!_ttf) return nullptr;
+    const auto key = std::make_pair(size, bold);
+    auto it = _fonts.find(key);
+    if (it != _fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(bold ? kFontBold : kFontRegular, size);
+    if (!f) std::fprintf(stderr, "text: %s: %s\n", bold ? kFontBold : kFontRegular, TTF_GetError());
+    _fonts[key] = f;
+    return f;
+}
+
+SdlRenderDevice::TextEntry* SdlRenderDevice::TextFor(const std::string& utf8, int size, bool bold, int wrap,
+                                                     HAlign align) {
+    std::string key = std::to_string(size) + (bold ? "b" : "r") + std::to_string(wrap) + "/" +
+                      std::to_string(static_cast<int>(align)) + "/" + utf8;
+    auto it = _texts.find(key);
+    if (it != _texts.end()) {
+        it->second.lastUse = _clock;
+        return &it->second;
+    }
+    TTF_Font* font = Font(size, bold);
+    if (!font) return nullptr;
+    // Rendered once in white; the colour is applied as a tint when drawn.
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = nullptr;
+    if (wrap > 0) {
+        TTF_SetFontWrappedAlign(font, align == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(wrap));
+    } else {
+        s = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+    }
+    TextEntry e;
+    e.lastUse = _clock;
+    if (s) {
+        e.texture = SDL_CreateTextureFromSurface(_renderer, s);
+        e.w = s->w;
+        e.h = s->h;
+        SDL_FreeSurface(s);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    return &_texts.emplace(std::move(key), e).first->second;
+}
+
+Vec2 SdlRenderDevice::MeasureText(const std::string& utf8, const TextStyle& style, float wrapWidth) {
+    if (utf8.empty()) return {};
+    const int size = std::max(1, static_cast<int>(std::lround(style.size)));
+    TextEntry* e = TextFor(utf8, size, style.bold,
+                           wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0, style.hAlign);
+    return e ? Vec2{static_cast<float>(e->w), static_cast<float>(e->h)} : Vec2{};
+}
+
+void SdlRenderDevice::Evict() {
+    if (_texts.size() <= kMaxTexts) return;
+    // Texts not drawn for a few seconds go first (a changing counter leaves one entry per value).
+    std::erase_if(_texts, [&](auto& kv) {
+        if (_clock - kv.second.lastUse < kTextKeepFrames) return false;
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+SDL_Texture* SdlRenderDevice::SoftDot() {
+    if (_dot) return _dot;
+    constexpr int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            // Solid in the middle, fading out over the outer half.
+            const float a = std::clamp((1 - d) * 2, 0.0f, 1.0f);
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = Channel(a * a * (3 - 2 * a));
+        }
+    }
+    SDL_UnlockSurface(s);
+    _dot = SDL_CreateTextureFromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (_dot) SDL_SetTextureBlendMode(_dot, SDL_BLENDMODE_BLEND);
+    return _dot;
+}
+
+Image SdlRenderDevice::ReadPixels() {
+    Image img;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return img;
+    img.width = w;
+    img.height = h;
+    img.channels = 4;
+    img.pixels.resize(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) {
+        std::fprintf(stderr, "render: reading pixels failed: %s\n", SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+Image SdlRenderDevice::RenderToImage(const std::vector<DrawCommand>& commands, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        std::fprintf(stderr, "render: no offscreen target of %dx%d: %s\n", width, height, SDL_GetError());
+        return {};
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, target);
+    Execute(commands);
+    Image img = ReadPixels();
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_DestroyTexture(target);
+    return img;
+}
+
+Image SdlRenderDevice::RasterizeSprite(const std::string& asset, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    SDL_Surface* raw = LoadSvg(asset, width);
+    if (!raw) return {};
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    Image img;
+    if (rgba) {
+        SDL_SetSurfaceBlendMode(raw, SDL_BLENDMODE_NONE);
+        SDL_FillRect(rgba, nullptr, 0);
+        // Stretched onto the exact size asked (the loader may round the other side).
+        SDL_BlitScaled(raw, nullptr, rgba, nullptr);
+        img.width = width;
+        img.height = height;
+        img.channels = 4;
+        img.pixels.resize(static_cast<size_t>(width) * height * 4);
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, width * 4,
+                        img.pixels.data() + static_cast<size_t>(y) * width * 4);
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(raw);
+    return img;
+}
+
+int SdlRenderDevice::CreateCanvas(int width, int height) {
+    SDL_Texture* t =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!t) return 0;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const int id = _nextCanvas++;
+    _canvases[id] = t;
+    return id;
+}
+
+void SdlRenderDevice::UpdateCanvas(int canvas, const Image& rgba) {
+    auto it = _canvases.find(canvas);
+    if (it == _canvases.end() || rgba.channels != 4 || rgba.Empty()) return;
+    SDL_UpdateTexture(it->second, nullptr, rgba.pixels.data(), rgba.width * 4);
+}
+
+void SdlRenderDevice::DestroyCanvas(int canvas) {
+    auto it = _canvases.find(canvas);
+    if (it == _canvases.end()) return;
+    SDL_DestroyTexture(it->second);
+    _canvases.erase(it);
+}
+
+}  // namespace Engine

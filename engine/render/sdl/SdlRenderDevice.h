@@ -1,0 +1,83 @@
+#pragma once
+// The SDL renderer behind both the window and the headless backend: SVG textures per size step, cached
+// text, soft particles, paint canvases.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    /// Takes the renderer; `surface` (software target) and `window` (hidden headless window) are owned too
+    /// when given. `quitVideo` pairs an SDL_InitSubSystem done for this device.
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* ownedWindow, bool quitVideo,
+                    bool presents, std::string description);
+    /// Instead of destroying the renderer and window, hands them to `release` (headless devices reuse them).
+    void SetRelease(std::function<void(SDL_Renderer*, SDL_Window*)> release) {
+        _release = std::move(release);
+    }
+    ~SdlRenderDevice() override;
+
+    int Width() const override;
+    int Height() const override;
+    void Execute(const std::vector<DrawCommand>& commands) override;
+    void Present() override;
+    Image ReadPixels() override;
+    Image RenderToImage(const std::vector<DrawCommand>& commands, int width, int height) override;
+    Vec2 MeasureText(const std::string& utf8, const TextStyle& style, float wrapWidth) override;
+    Image RasterizeSprite(const std::string& asset, int width, int height) override;
+    int CreateCanvas(int width, int height) override;
+    void UpdateCanvas(int canvas, const Image& rgba) override;
+    void DestroyCanvas(int canvas) override;
+    std::string Describe() const override { return _description; }
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    struct SvgTexture {
+        int step;
+        SDL_Texture* texture;
+        std::uint64_t lastUse;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    void Draw(const DrawCommand& c);
+    SDL_Texture* SvgFor(const std::string& asset, float pixelW, float pixelH);
+    TTF_Font* Font(int size, bool bold);
+    TextEntry* TextFor(const std::string& utf8, int size, bool bold, int wrap, HAlign align);
+    SDL_Texture* SoftDot();
+    void Evict();
+    static SDL_Surface* LoadSvg(const std::string& asset, int width);
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;
+    SDL_Window* _ownedWindow;
+    bool _quitVideo;
+    bool _presents;
+    bool _ttf = false;
+    std::string _description;
+    std::uint64_t _clock = 0;  // counts Executes, for least-recently-used eviction
+
+    std::unordered_map<std::string, std::vector<SvgTexture>> _svgs;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::unordered_map<std::string, TextEntry> _texts;
+    std::unordered_map<int, SDL_Texture*> _canvases;
+    int _nextCanvas = 1;
+    SDL_Texture* _dot = nullptr;
+    std::vector<SDL_Vertex> _scratch;
+    std::function<void(SDL_Renderer*, SDL_Window*)> _release;
+};
+
+}  // namespace Engine
