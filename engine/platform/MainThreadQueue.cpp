@@ -1,0 +1,44 @@
+#include "engine/platform/MainThreadQueue.h"
+
+namespace Engine {
+
+namespace {
+MainThreadQueue* g_current = nullptr;
+}
+
+MainThreadQueue::~MainThreadQueue() {
+    if (g_current == this) g_current = nullptr;
+}
+
+MainThreadQueue* MainThreadQueue::Current() {
+    return g_current;
+}
+
+void MainThreadQueue::SetCurrent(MainThreadQueue* queue) {
+    g_current = queue;
+}
+
+void MainThreadQueue::Post(std::function<void()> callback) {
+    if (!callback) return;
+    std::lock_guard lock(_mutex);
+    _items.push_back(std::move(callback));
+}
+
+int MainThreadQueue::Pump() {
+    std::vector<std::function<void()>> ready;
+    {
+        std::lock_guard lock(_mutex);
+        ready.swap(_items);
+    }
+    // Run outside the lock: a callback may post again.
+    for (auto& cb : ready)
+        cb();
+    return static_cast<int>(ready.size());
+}
+
+std::size_t MainThreadQueue::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _items.size();
+}
+
+}  // namespace Engine

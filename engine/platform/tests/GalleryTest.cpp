@@ -1,0 +1,136 @@
+// The gallery: permission states, hostile album and file names, never overwriting, answers later.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Gallery.h"
+#include "engine/platform/tests/TempDir.h"
+
+using namespace Engine;
+using PlatformTest::TempDir;
+
+namespace {
+
+std::vector<std::uint8_t> Png(char marker) {
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    b.push_back(static_cast<std::uint8_t>(marker));
+    return b;
+}
+
+std::string Contents(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Saved {
+    bool answered = false;
+    bool ok = false;
+    std::string path;
+};
+
+Saved Save(Gallery& g, MainThreadQueue& q, std::vector<std::uint8_t> png, const std::string& album,
+           const std::string& file) {
+    Saved s;
+    g.SaveImageToGallery(std::move(png), album, file, [&](bool ok, std::string path) {
+        s.answered = true;
+        s.ok = ok;
+        s.path = std::move(path);
+    });
+    EXPECT_FALSE(s.answered) << "the answer came inside the call";
+    q.Pump();
+    EXPECT_TRUE(s.answered);
+    return s;
+}
+
+TEST(GalleryTest, PermissionIsGrantedUnlessATestMakesItAsk) {
+    MainThreadQueue q;
+    Gallery g(q, "");
+    EXPECT_EQ(g.CheckPermission(GalleryAccess::Write, GalleryMedia::Image), GalleryPermission::Granted);
+    for (const auto answer : {GalleryPermission::Granted, GalleryPermission::Denied}) {
+        g.SimulatePermissionPrompt(answer);
+        EXPECT_EQ(g.CheckPermission(GalleryAccess::Write, GalleryMedia::Image), GalleryPermission::ShouldAsk);
+        std::optional<GalleryPermission> got;
+        g.RequestPermission(GalleryAccess::Write, GalleryMedia::Image, [&](GalleryPermission p) { got = p; });
+        EXPECT_FALSE(got);
+        q.Pump();
+        EXPECT_EQ(got, answer);
+        EXPECT_EQ(g.CheckPermission(GalleryAccess::Write, GalleryMedia::Image), answer);
+    }
+}
+
+TEST(GalleryTest, HostileNamesAreCleaned) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"Mossaria_2024-05-01_14-03-59", "Mossaria_2024-05-01_14-03-59"},
+        {"Mossaria", "Mossaria"},
+        {"Niños del mar", "Niños del mar"},
+        {"../../etc/passwd", "_._etc_passwd"},
+        {"..", "fallback"},
+        {"...", "fallback"},
+        {"a..b", "a.b"},
+        {".hidden", "hidden"},
+        {"trailing. ", "trailing"},
+        {"a/b\\c", "a_b_c"},
+        {"bell\a\ttab\nnewline\x7f", "bell__tab_newline_"},
+        {"c1\xc2\x85", "c1_"},               // NEL, a C1 control
+        {"bad\xff\xfeutf8", "bad__utf8"},    // invalid bytes
+        {"overlong\xc0\xaf", "overlong__"},  // an overlong '/'
+        {"", "fallback"},
+        {std::string(300, 'a'), std::string(Gallery::kMaxNameBytes, 'a')},
+        {std::string(119, 'a') + "é", std::string(119, 'a')},  // never half a character
+    };
+    for (const auto& c : cases) {
+        const std::string cleaned = Gallery::CleanName(c.in, "fallback");
+        EXPECT_EQ(cleaned, c.out) << c.in;
+        EXPECT_LE(cleaned.size(), Gallery::kMaxNameBytes);
+        EXPECT_EQ(cleaned.find('/'), std::string::npos);
+        EXPECT_EQ(cleaned.find(".."), std::string::npos);
+    }
+}
+
+TEST(GalleryTest, SavesIntoTheAlbumAndNeverOverwrites) {
+    MainThreadQueue q;
+    TempDir dir;
+    Gallery g(q, dir / "Pictures");
+    const auto first = Save(g, q, Png('1'), "Mossaria", "Mossaria_2024-05-01_14-03-59.png");
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.path, (dir / "Pictures" / "Mossaria" / "Mossaria_2024-05-01_14-03-59.png").string());
+    const auto second = Save(g, q, Png('2'), "Mossaria", "Mossaria_2024-05-01_14-03-59");
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.path, (dir / "Pictures" / "Mossaria" / "Mossaria_2024-05-01_14-03-59 (2).png").string());
+    EXPECT_EQ(Contents(first.path).back(), '1');
+    EXPECT_EQ(Contents(second.path).back(), '2');
+
+    // Hostile names stay inside the gallery folder.
+    const auto hostile = Save(g, q, Png('3'), "../../outside", "../../../evil.png");
+    ASSERT_TRUE(hostile.ok);
+    EXPECT_EQ(std::filesystem::path(hostile.path).parent_path().parent_path(), dir / "Pictures");
+    EXPECT_FALSE(std::filesystem::exists(dir / "evil.png"));
+
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "Pictures"))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 3);
+}
+
+TEST(GalleryTest, FailuresAreReportedNotHidden) {
+    MainThreadQueue q;
+    TempDir dir;
+    Gallery g(q, dir / "Pictures");
+    EXPECT_FALSE(Save(g, q, {'n', 'o', 't'}, "Mossaria", "x.png").ok);  // not a PNG
+    std::ofstream(dir / "Pictures") << "a file where the folder should be";
+    const auto blocked = Save(g, q, Png('1'), "Mossaria", "x.png");
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_TRUE(blocked.path.empty());
+    std::filesystem::remove(dir / "Pictures");
+    g.SimulatePermissionPrompt(GalleryPermission::Denied);
+    EXPECT_FALSE(Save(g, q, Png('1'), "Mossaria", "x.png").ok);  // not yet granted
+}
+
+}  // namespace
