@@ -1,0 +1,409 @@
+#include "engine/scene/SceneBuild.h"
+
+#include "engine/core/Tags.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Loads the fields a component declares from one "fields" object, telling the build which field is current
+// so that a problem names it.
+class FieldLoader final : public FieldVisitor {
+public:
+    FieldLoader(const Json& data, SceneBuild& build) : _data(data), _build(build) {}
+    void Visit(const char* name, void* value, const FieldOps& ops) override {
+        _known.emplace_back(name);
+        auto it = _data.find(name);
+        if (it == _data.end()) return;  // absent fields keep the code's defaults
+        _build.SetField(name);
+        ops.load(value, *it, _build);
+        _build.SetField({});
+    }
+    bool Knows(const std::string& key) const {
+        for (auto& k : _known)
+            if (k == key) return true;
+        return false;
+    }
+
+private:
+    const Json& _data;
+    SceneBuild& _build;
+    std::vector<std::string> _known;
+};
+
+bool IsId(const Json& j) {
+    return j.is_number_integer() || (j.is_string() && !j.get<std::string>().empty());
+}
+
+const char* AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Sprite:
+            return "sprite";
+        case AssetKind::AudioClip:
+            return "audio clip";
+        case AssetKind::Animation:
+            return "animation";
+        case AssetKind::Font:
+            return "font";
+    }
+    return "asset";
+}
+
+}  // namespace
+
+SceneBuild::SceneBuild(SceneLoader& loader, std::string file, AssetProblems& problems)
+    : _loader(loader),
+      _world(loader.GetWorld()),
+      _registry(loader.Registry()),
+      _file(std::move(file)),
+      _problems(problems) {}
+
+void SceneBuild::Report(const std::string& what) {
+    _problems.push_back({_file, _object, _component, _field, what});
+}
+
+void SceneBuild::Error(const std::string& what) {
+    Report(what);
+}
+
+void SceneBuild::Focus(const Entry& e, std::string component, std::string field) {
+    _object = e.label;
+    _component = std::move(component);
+    _field = std::move(field);
+}
+
+const ComponentRegistry* SceneBuild::Registry() const {
+    return &_registry;
+}
+
+void SceneBuild::CheckAsset(AssetKind kind, const std::string& name) {
+    if (!_loader.AssetExists(kind, name))
+        Report(std::string("no ") + AssetKindName(kind) + " \"" + name + "\"");
+}
+
+void SceneBuild::LoadObject(const Json& data, std::function<bool(GameObject*)> assign) {
+    // Targets may come later in the file: resolved once every object exists.
+    _pending.push_back({data, std::move(assign), {_file, _object, _component, _field, {}}});
+}
+
+std::map<std::string, Ref<GameObject>> SceneBuild::Ids() const {
+    std::map<std::string, Ref<GameObject>> out;
+    for (auto& [id, index] : _byId)
+        out[id] = Ref<GameObject>(_entries[index].object);
+    return out;
+}
+
+void SceneBuild::Build(const Json& document, GameObject* templateHolder,
+                       const std::function<void(GameObject*)>& onRoot,
+                       const std::function<void()>& onObjectsBuilt) {
+    _object = _component = _field = {};
+    if (!document.is_object()) {
+        Report(std::string("expected {\"objects\": [...]}, found ") + document.type_name());
+        return;
+    }
+    for (auto& [key, value] : document.items())
+        if (key != "objects") Report("unknown key \"" + key + "\"");
+    auto objects = document.find("objects");
+    if (objects == document.end() || !objects->is_array()) {
+        Report("expected a list of objects under \"objects\"");
+        return;
+    }
+    _entries.resize(objects->size());
+    for (size_t i = 0; i < objects->size(); ++i)
+        CreateObject(i, (*objects)[i]);
+    for (auto& e : _entries)
+        if (e.object) SetParent(e);
+
+    // Roots: in a template file the first one is the template; in a scene the objects marked as templates.
+    for (auto& e : _entries) {
+        if (!e.object || e.object->GetTransform().Parent()) continue;
+        if (templateHolder) {
+            if (_root) {
+                Focus(e);
+                Report("a template file has one root object; this one is another (first: \"" + _root->Name() +
+                       "\")");
+            } else {
+                _root = e.object;
+            }
+            e.object->GetTransform().SetParent(&templateHolder->GetTransform(), false);
+        } else if (e.isTemplate) {
+            e.object->GetTransform().SetParent(&_loader.Holder().GetTransform(), false);
+        }
+    }
+    if (_root && onRoot) onRoot(_root);
+    for (auto& e : _entries)
+        if (e.object) ReadTransform(e), AddComponents(e), ApplyOverrides(e);
+    if (onObjectsBuilt) onObjectsBuilt();
+
+    for (auto& p : _pending)
+        Resolve(p);
+    _pending.clear();
+    if (!_loader.Activates()) return;
+    // Everything was built inactive, so no hook saw a half-loaded object; now each takes its own flag.
+    for (auto& e : _entries)
+        if (e.object) e.object->SetActive(e.active);
+}
+
+void SceneBuild::CreateObject(size_t index, const Json& d) {
+    Entry& e = _entries[index];
+    e.data = &d;
+    e.label = "object " + std::to_string(index + 1);
+    _object = e.label, _component = _field = {};
+    if (!d.is_object()) {
+        Report(std::string("expected an object, found ") + d.type_name());
+        return;
+    }
+    static const char* const kKeys[] = {"id",     "name",       "tag",      "active", "transform",
+                                        "parent", "components", "template", "use",    "overrides"};
+    std::string name = "GameObject";
+    if (auto it = d.find("name"); it != d.end()) {
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            _field = "name", Report(std::string("expected a string, found ") + it->type_name()), _field = {};
+    }
+    std::string id;
+    auto idIt = d.find("id");
+    if (idIt != d.end() && IsId(*idIt)) id = idIt->dump();
+    e.label = id.empty() ? name : name + "[" + (idIt->is_string() ? idIt->get<std::string>() : id) + "]";
+    _object = e.label;
+    for (auto& [key, value] : d.items()) {
+        bool known = false;
+        for (const char* k : kKeys)
+            known = known || key == k;
+        if (!known) Report("unknown key \"" + key + "\"");
+    }
+    if (idIt == d.end())
+        Report("has no id");
+    else if (id.empty())
+        Report("an id is a whole number or a non-empty string, found " + idIt->dump().substr(0, 60));
+    else if (!_byId.emplace(id, index).second)
+        Report("duplicate id " + id + " (first used by \"" + _entries[_byId[id]].label + "\")");
+
+    if (auto it = d.find("template"); it != d.end()) {
+        if (it->is_boolean())
+            e.isTemplate = it->get<bool>();
+        else
+            Report("\"template\" is true or false");
+    }
+    if (auto it = d.find("use"); it != d.end()) {
+        std::string why = "\"use\" names a template file";
+        GameObject* original = nullptr;
+        if (it->is_string()) {
+            const std::string templateName = it->get<std::string>();
+            original = _loader.Template(templateName, _problems, why);
+            if (auto* ids = _loader.TemplateIds(templateName)) e.templateIds = *ids;
+        }
+        _object = e.label;  // the template's own load moved the focus
+        if (original) {
+            std::vector<std::string> problems;
+            HierarchyCopy copy = CopyHierarchy(_world, *original, &_registry, nullptr, &problems);
+            for (auto& p : problems)
+                Report(p);
+            e.object = copy.root;
+            e.copies = std::move(copy.objects);
+            e.active = original->ActiveSelf();
+            if (d.contains("name") && d["name"].is_string()) e.object->SetName(name);
+        } else {
+            Report(why);
+        }
+    }
+    if (!e.object) {
+        e.object = &_world.CreateObject(name);
+        e.object->SetActive(false);
+    }
+    if (auto it = d.find("active"); it != d.end()) {
+        if (it->is_boolean())
+            e.active = it->get<bool>();
+        else
+            _field = "active", Report("expected true or false"), _field = {};
+    }
+    if (auto it = d.find("tag"); it != d.end()) {
+        _field = "tag";
+        if (!it->is_string())
+            Report(std::string("expected a string, found ") + it->type_name());
+        else if (!TagRegistry::IsKnown(it->get<std::string>()))
+            Report("unknown tag \"" + it->get<std::string>() + "\"");
+        else
+            e.object->SetTag(it->get<std::string>());
+        _field = {};
+    }
+}
+
+void SceneBuild::SetParent(Entry& e) {
+    auto it = e.data->find("parent");
+    if (it == e.data->end() || it->is_null()) return;
+    Focus(e, {}, "parent");
+    if (e.isTemplate) {
+        Report("a template is a root object; its parent is ignored");
+        return;
+    }
+    auto target = IsId(*it) ? _byId.find(it->dump()) : _byId.end();
+    if (target == _byId.end() || !_entries[target->second].object) {
+        Report("no object has id " + it->dump());
+        return;
+    }
+    GameObject* parent = _entries[target->second].object;
+    Transform& self = e.object->GetTransform();
+    if (parent == e.object || parent->GetTransform().IsChildOf(self)) {
+        Report("parent " + it->dump() + " makes a cycle; the object stays at the top");
+        return;
+    }
+    self.SetParent(&parent->GetTransform(), false);
+}
+
+void SceneBuild::ReadTransform(Entry& e) {
+    auto it = e.data->find("transform");
+    if (it == e.data->end()) return;
+    Focus(e, {}, "transform");
+    if (!it->is_object()) {
+        Report(std::string("expected {\"position\", \"rotation\", \"scale\"}, found ") + it->type_name());
+        return;
+    }
+    Transform& t = e.object->GetTransform();
+    for (auto& [key, value] : it->items()) {
+        _field = "transform." + key;
+        if (key == "position") {
+            Vec3 p = t.LocalPosition();
+            FieldTraits<Vec3>::Load(p, value, *this);
+            t.SetLocalPosition(p);
+        } else if (key == "rotation") {
+            float r = t.LocalRotation();
+            FieldTraits<float>::Load(r, value, *this);
+            t.SetLocalRotation(r);
+        } else if (key == "scale") {
+            Vec3 s = t.LocalScale();
+            FieldTraits<Vec3>::Load(s, value, *this);
+            if (value.is_array() && value.size() == 2) s.z = 1;  // a flat scale leaves depth alone
+            t.SetLocalScale(s);
+        } else {
+            Report("unknown key \"" + key + "\"");
+        }
+    }
+}
+
+void SceneBuild::LoadFields(Component& component, const Json& fields) {
+    if (!fields.is_object()) {
+        _field = "fields";
+        Report(std::string("expected an object of fields, found ") + fields.type_name());
+        _field = {};
+        return;
+    }
+    FieldLoader loader(fields, *this);
+    component.VisitFields(loader);
+    for (auto& [key, value] : fields.items())
+        if (!loader.Knows(key)) _field = key, Report("unknown field");
+    _field = {};
+}
+
+void SceneBuild::AddComponents(Entry& e) {
+    auto it = e.data->find("components");
+    if (it == e.data->end()) return;
+    Focus(e, {}, "components");
+    if (!it->is_array()) {
+        Report(std::string("expected a list of components, found ") + it->type_name());
+        return;
+    }
+    for (size_t k = 0; k < it->size(); ++k) {
+        const Json& c = (*it)[k];
+        Focus(e, "component " + std::to_string(k + 1));
+        auto type = c.is_object() ? c.find("type") : c.end();
+        if (!c.is_object() || type == c.end() || !type->is_string()) {
+            Report("expected {\"type\": \"Name\", \"fields\": {...}}, found " + c.dump().substr(0, 60));
+            continue;
+        }
+        _component = type->get<std::string>();
+        for (auto& [key, value] : c.items())
+            if (key != "type" && key != "fields" && key != "enabled") Report("unknown key \"" + key + "\"");
+        std::unique_ptr<Component> component = _registry.Create(_component);
+        if (!component) {
+            Report("unknown component type");
+            continue;
+        }
+        // Fields go in before the component joins its object, so no hook ever sees the code's defaults.
+        if (auto fields = c.find("fields"); fields != c.end()) LoadFields(*component, *fields);
+        if (auto enabled = c.find("enabled"); enabled != c.end()) {
+            if (enabled->is_boolean())
+                component->SetEnabled(enabled->get<bool>());
+            else
+                _field = "enabled", Report("expected true or false"), _field = {};
+        }
+        e.object->AddComponent(std::move(component));
+    }
+}
+
+void SceneBuild::ApplyOverrides(Entry& e) {
+    auto it = e.data->find("overrides");
+    if (it == e.data->end()) return;
+    Focus(e, {}, "overrides");
+    if (!e.data->contains("use")) {
+        Report("overrides apply to an instance of a template file (\"use\")");
+        return;
+    }
+    if (!it->is_array()) {
+        Report(std::string("expected a list of overrides, found ") + it->type_name());
+        return;
+    }
+    if (e.copies.empty()) return;  // the template could not be loaded, already reported
+    for (const Json& o : *it) {
+        Focus(e, {}, "overrides");
+        auto type = o.is_object() ? o.find("component") : o.end();
+        if (type == o.end() || !type->is_string()) {
+            Report("expected {\"object\": id, \"component\": \"Name\", \"fields\": {...}}");
+            continue;
+        }
+        _component = type->get<std::string>();
+        for (auto& [key, value] : o.items())
+            if (key != "object" && key != "component" && key != "fields")
+                Report("unknown key \"" + key + "\"");
+        // Without "object" the override is for the template's root.
+        GameObject* target = e.object;
+        if (auto which = o.find("object"); which != o.end()) {
+            auto original = e.templateIds.find(which->dump());
+            auto copy =
+                original == e.templateIds.end() ? e.copies.end() : e.copies.find(original->second.Get());
+            if (copy == e.copies.end()) {
+                Report("the template has no object with id " + which->dump());
+                continue;
+            }
+            target = copy->second;
+        }
+        Component* component = _registry.FindOn(*target, _component);
+        if (!component) {
+            Report("the template's object \"" + target->Name() + "\" has no such component");
+            continue;
+        }
+        if (auto fields = o.find("fields"); fields != o.end()) LoadFields(*component, *fields);
+    }
+}
+
+void SceneBuild::Resolve(const Pending& p) {
+    _object = p.where.object, _component = p.where.component, _field = p.where.field;
+    const Json& d = p.data;
+    GameObject* target = nullptr;
+    if (IsId(d)) {
+        auto it = _byId.find(d.dump());
+        if (it == _byId.end() || !_entries[it->second].object)
+            Report("reference to a missing object, id " + d.dump());
+        else
+            target = _entries[it->second].object;
+    } else if (d.is_object() && d.size() == 1 && d.contains("template") && d["template"].is_string()) {
+        std::string why;
+        target = _loader.Template(d["template"].get<std::string>(), _problems, why);
+        _object = p.where.object, _component = p.where.component, _field = p.where.field;
+        if (!target) Report(why);
+    } else if (!d.is_null()) {
+        Report("a reference is an object id, {\"template\": \"Name\"} or null, found " +
+               d.dump().substr(0, 60));
+    }
+    if (!p.assign(target) && target)
+        Report("\"" + target->Name() + "\" lacks the component this field needs");
+}
+
+}  // namespace Engine
