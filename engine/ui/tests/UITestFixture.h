@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
 
 namespace UITest {
 
