@@ -1,16 +1,45 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/box2d/BodySync.h"
+#include "engine/physics/box2d/ContactTracker.h"
 
 namespace Engine {
 
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Bodies placed by their Transforms (and static or kinematic ones) touch without pushing each other: the
+// solver only acts where a simulated body is involved.
+class ResponseFilter final : public b2ContactListener {
+public:
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        if (!Box2D::BodySync::IsSimulated(contact->GetFixtureA()->GetBody()) &&
+            !Box2D::BodySync::IsSimulated(contact->GetFixtureB()->GetBody()))
+            contact->SetEnabled(false);
+    }
+};
+
+}  // namespace
+
 struct PhysicsSystem::Impl {
-    explicit Impl(World& w) : world(w) {}
+    explicit Impl(World& w) : world(w), physics(b2Vec2(0, -9.81f)), bodies(physics) {
+        physics.SetContactListener(&filter);
+    }
+
     World& world;
-    Vec2 gravity{0, -9.81f};
+    ResponseFilter filter;
+    b2World physics;  // destroyed after the records that point into it
+    Box2D::BodySync bodies;
+    Box2D::ContactTracker contacts;
 };
 
 PhysicsSystem::PhysicsSystem(World& world) : _impl(std::make_unique<Impl>(world)) {}
@@ -22,11 +51,13 @@ PhysicsSystem* PhysicsSystem::Current() {
 }
 
 Vec2 PhysicsSystem::Gravity() const {
-    return _impl->gravity;
+    const b2Vec2 g = _impl->physics.GetGravity();
+    return {g.x, g.y};
 }
 
 void PhysicsSystem::SetGravity(Vec2 gravity) {
-    _impl->gravity = gravity;
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) return;
+    _impl->physics.SetGravity({gravity.x, gravity.y});
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vec2 world) {
@@ -35,6 +66,8 @@ Collider2D* PhysicsSystem::OverlapPoint(Vec2 world) {
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 world) {
+    // Straight from the colliders and their Transforms: a query made right after a move sees the move,
+    // without waiting for the next step.
     std::vector<Collider2D*> hits;
     for (Collider2D* c : _impl->world.FindObjectsOfType<Collider2D>())
         if (c->IsActiveAndEnabled() && c->OverlapPoint(world)) hits.push_back(c);
@@ -48,9 +81,14 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 world) {
 }
 
 int PhysicsSystem::BodyCount() const {
-    return 0;
+    return _impl->bodies.BodyCount();
 }
 
-void PhysicsSystem::StepPhysics(World&) {}
+void PhysicsSystem::StepPhysics(World& world) {
+    _impl->bodies.Sync(world);
+    _impl->physics.Step(static_cast<float>(World::kFrameDuration), kVelocityIterations, kPositionIterations);
+    _impl->bodies.WriteBack();
+    _impl->contacts.Update(_impl->physics);
+}
 
 }  // namespace Engine

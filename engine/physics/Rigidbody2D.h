@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+namespace Box2D {
+class BodySync;
+}
+
 /// How the physics moves a body. Stored by number in scene data.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 /// Force: applied over the next physics step (newtons). Impulse: an instant change of momentum (N s).
@@ -49,7 +53,7 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
 private:
-    friend class PhysicsSystem;
+    friend class Box2D::BodySync;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     float _gravityScale = 1;

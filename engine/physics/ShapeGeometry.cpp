@@ -32,7 +32,7 @@ bool ConvexContains(const std::vector<Vec2>& poly, Vec2 p) {
     if (poly.size() < 3) return false;
     for (size_t i = 0; i < poly.size(); ++i) {
         const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
-        if (Cross(b - a, p - a) < -1e-6f) return false;
+        if (!(Cross(b - a, p - a) >= -1e-6f)) return false;  // also false for a non-finite point
     }
     return true;
 }
