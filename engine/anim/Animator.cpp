@@ -178,7 +178,9 @@ void Animator::ResolveHooks() {
                 c = &GetGameObject().AddComponent(std::move(made));
         }
         if (!c) {
-            std::fprintf(stderr, "animation: %s: state \"%s\": \"%s\" is not a registered state hook type\n",
+            std::fprintf(stderr,
+                         "animation: %s: state \"%s\": \"%s\" is not a state hook type (unregistered, or not "
+                         "an AnimatorStateHook)\n",
                          GetGameObject().Name().c_str(), state.c_str(), type.c_str());
             continue;
         }
