@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/anim/AnimationAssetCheck.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -10,6 +17,14 @@
 namespace Mossaria {
 
 // Each module wires itself in its own section below, in the order of the engine's layers.
+
+namespace {
+// --- platform: where this run's profile lives ----------------------------------------------------
+std::filesystem::path PlatformProfileDir(const Options& options) {
+    return options.profileDir.empty() ? Engine::PlatformPaths::DefaultProfileDir()
+                                      : std::filesystem::path(options.profileDir);
+}
+}  // namespace
 
 bool InstallEngine(EngineContext& context, const Options& options) {
     // --- render: the window (absent when headless) ---------------------------------------------
@@ -38,14 +53,63 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         context.world->AddSystem(std::make_unique<Engine::RenderSystem>(std::move(device)));
     }
     // --- scene ---------------------------------------------------------------------------------
-    // --- anim ----------------------------------------------------------------------------------
+    // Scene names without a code builder load assets/scenes/NAME.json, read with every module's types.
+    RegisterEngineData(Engine::SceneSystem::Install(*context.world).Registry());
+    // --- anim: animators advance after the frame's sequences, 1/30 s a frame ---------------------
+    context.world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
     // --- physics -------------------------------------------------------------------------------
     // --- input ---------------------------------------------------------------------------------
     // --- ui ------------------------------------------------------------------------------------
     // --- audio ---------------------------------------------------------------------------------
     // --- platform ------------------------------------------------------------------------------
-    (void)context.world;
+    {
+        Engine::PlatformConfig config;
+        config.profileDir = PlatformProfileDir(options);
+        config.cloudDir = options.cloudDir;  // no --cloud: the player is never signed in
+        config.galleryDir = options.galleryDir.empty() ? Engine::PlatformPaths::DefaultGalleryDir()
+                                                       : std::filesystem::path(options.galleryDir);
+        config.stringsDir = Engine::AssetPaths::AssetsDir() / "strings";
+        context.platform = std::make_shared<Engine::PlatformServices>(*context.world, config);
+    }
     return true;
+}
+
+bool HandOverToRunningGame(const Options& options, int& exitCode) {
+    // --- platform: a link for the game already running with this profile -------------------------
+    if (options.url.empty()) return false;
+    std::string error;
+    switch (Engine::LaunchLink::HandOverToRunningGame(PlatformProfileDir(options), options.url, error)) {
+        case Engine::LaunchLink::HandOver::NoRunningGame:
+            return false;
+        case Engine::LaunchLink::HandOver::Delivered:
+            std::printf("mossaria: the link went to the game already running\n");
+            exitCode = 0;
+            return true;
+        case Engine::LaunchLink::HandOver::Refused:
+        case Engine::LaunchLink::HandOver::Failed:
+            break;
+    }
+    // Starting a second game on the same profile would have two writers of one preference file.
+    std::fprintf(stderr, "mossaria: a game runs with this profile but did not take the link (%s)\n",
+                 error.c_str());
+    exitCode = 1;
+    return true;
+}
+
+void RegisterEngineData(Engine::ComponentRegistry& registry) {
+    // Each module adds its types here (RegisterXxxComponents(registry)) and its file checks
+    // (Engine::AssetCheck::AddChecker), one section each.
+    // --- scene ---------------------------------------------------------------------------------
+    // --- render --------------------------------------------------------------------------------
+    // --- anim ----------------------------------------------------------------------------------
+    Engine::RegisterAnimComponents(registry);
+    Engine::AddAnimationAssetChecks();
+    // --- physics -------------------------------------------------------------------------------
+    // --- input ---------------------------------------------------------------------------------
+    // --- ui ------------------------------------------------------------------------------------
+    // --- audio ---------------------------------------------------------------------------------
+    // --- platform ------------------------------------------------------------------------------
+    (void)registry;
 }
 
 void ShutdownEngine(EngineContext& context, const Options& options) {
@@ -57,8 +121,8 @@ void ShutdownEngine(EngineContext& context, const Options& options) {
         render->ReleaseDevice();
     }
     // --- platform: flush the preference store --------------------------------------------------
-    (void)context;
-    (void)options;
+    // Reached at a normal end, a closed window, Application::Quit, SIGINT and SIGTERM (the clean stop).
+    if (context.platform) context.platform->Shutdown();
 }
 
 }  // namespace Mossaria

@@ -11,6 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/scene/AssetCheck.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/GameRegistration.h"
 
 int main(int argc, char** argv) {
@@ -31,9 +33,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkAssets) {
-        // No data files exist yet; the scene loader brings the real check.
-        std::printf("check-assets: no data files to check\n");
-        return 0;
+        // The same types the game reads its files with, and nothing else of a run (no window, no profile).
+        Engine::World world;
+        Engine::SceneSystem& scene = Engine::SceneSystem::Install(world);
+        RegisterEngineData(scene.Registry());
+        Quillfin::RegisterGame(world);
+        return Engine::AssetCheck::PrintReport(Engine::AssetCheck::Run(scene.Registry()));
     }
     if (!options.autoplay.empty() || options.monkey) {
         std::fprintf(stderr, "mossaria: this build does not have that mode yet\n");
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (!options.url.empty()) Engine::Application::SetLaunchUrl(options.url);
+    if (int exitCode = 0; HandOverToRunningGame(options, exitCode)) return exitCode;
     InstallStopSignals();
 
     Engine::World world;
