@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraList.h"
+#include "engine/render/PaintLayer.h"
 #include "engine/render/Renderable.h"
 
 namespace Engine {
@@ -178,6 +179,7 @@ void RenderSystem::EndFrame(World& world) {
     if (!_device) return;
     const auto start = std::chrono::steady_clock::now();
     _world = &world;
+    PaintLayer::ProcessQueued(world);
     std::vector<DrawCommand> frame = BuildFrame(world);
     const std::uint64_t hash = Hash(frame);
     const int w = _device->Width(), h = _device->Height();

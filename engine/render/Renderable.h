@@ -27,7 +27,8 @@ struct RenderContext {
 
 class Renderable : public Component {
 public:
-    int SortingOrder() const { return _sortingOrder; }
+    /// Larger orders draw on top among renderables at the same depth.
+    virtual int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// Appends this frame's commands for the camera; skips what lies outside its view.

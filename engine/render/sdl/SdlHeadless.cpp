@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -29,48 +30,38 @@ std::unique_ptr<RenderDevice> SoftwareDevice(int width, int height) {
     return std::make_unique<SdlRenderDevice>(r, surface, nullptr, false, false, "software, surface");
 }
 
-// One GL window and renderer kept for the process: making a GL context costs 50-100 ms and loads Mesa's
-// driver again each time, so tests and benchmarks that make many devices reuse it.
-struct GlPool {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+// GL windows and renderers kept for the process, one per size: making a GL context costs 50-100 ms and
+// loads Mesa's driver again, so tests and benchmarks that make many devices reuse them. (Resizing a kept one
+// does not resize the offscreen driver's surface, hence one per size.)
+struct Pooled {
+    int width, height;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
 };
-GlPool& Pool() {
-    static GlPool pool;
+std::vector<Pooled>& Pool() {
+    static std::vector<Pooled> pool;
     return pool;
 }
 
-std::unique_ptr<RenderDevice> Wrap(SDL_Window* w, SDL_Renderer* r) {
+std::unique_ptr<RenderDevice> Wrap(SDL_Window* w, SDL_Renderer* r, int width, int height) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     auto device = std::make_unique<SdlRenderDevice>(r, nullptr, w, false, true,
                                                     std::string(info.name ? info.name : "?") + ", offscreen");
-    device->SetRelease([](SDL_Renderer* renderer, SDL_Window* window) {
-        GlPool& pool = Pool();
-        if (!pool.renderer) {
-            pool.renderer = renderer;
-            pool.window = window;
-        } else {
-            SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
-        }
+    device->SetRelease([width, height](SDL_Renderer* renderer, SDL_Window* window) {
+        Pool().push_back({width, height, window, renderer});
     });
     return device;
 }
 
 std::unique_ptr<RenderDevice> OffscreenGlDevice(int width, int height) {
-    GlPool& pool = Pool();
-    if (pool.renderer) {
-        SDL_Window* w = pool.window;
-        SDL_Renderer* r = pool.renderer;
-        pool = {};
-        SDL_SetWindowSize(w, width, height);
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(r, &ow, &oh);
-        if (ow == width && oh == height) return Wrap(w, r);
-        SDL_DestroyRenderer(r);
-        SDL_DestroyWindow(w);
-    }
+    auto& pool = Pool();
+    for (auto it = pool.begin(); it != pool.end(); ++it)
+        if (it->width == width && it->height == height) {
+            const Pooled p = *it;
+            pool.erase(it);
+            return Wrap(p.window, p.renderer, width, height);
+        }
     // The offscreen driver needs no display; it must be chosen before video starts.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
@@ -91,7 +82,7 @@ std::unique_ptr<RenderDevice> OffscreenGlDevice(int width, int height) {
         return nullptr;
     }
     // Video stays up for the process: quitting it would unload Mesa's driver.
-    return Wrap(w, r);
+    return Wrap(w, r, width, height);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_P(SpriteDraw, DisabledInactiveMissingAndOffscreenSpritesDrawNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SpriteDraw, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Software" : "OpenGL"; });
+                         [](const auto& p) { return p.param ? "Software" : "OpenGL"; });
 
 }  // namespace
 }  // namespace Engine::Testing
