@@ -96,6 +96,13 @@ std::string AssetCheckReport::Summary() const {
                                  : Count(static_cast<int>(problems.size()), "problem", "problems"));
 }
 
+int AssetCheck::PrintReport(const AssetCheckReport& report) {
+    for (const AssetProblem& p : report.problems)
+        std::printf("%s\n", p.Line().c_str());
+    std::printf("check-assets: %s\n", report.Summary().c_str());
+    return report.problems.empty() ? 0 : 1;
+}
+
 void AssetCheck::AddChecker(std::string folder, Checker checker) {
     TheHooks().checkers[std::move(folder)].push_back(std::move(checker));
 }

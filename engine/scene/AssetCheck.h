@@ -1,5 +1,6 @@
 #pragma once
 // `mossaria --check-assets`: every scene, template, animation and string file, loaded and resolved.
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,6 +40,9 @@ public:
 
     /// Runs the whole check with the registry the game uses.
     static AssetCheckReport Run(const ComponentRegistry& registry);
+    /// Prints each problem on its own line, then the summary, on standard output. Returns the exit code
+    /// of `mossaria --check-assets`: 1 when there is any problem, else 0.
+    static int PrintReport(const AssetCheckReport& report);
 };
 
 }  // namespace Engine
