@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -72,6 +73,20 @@ public:
         return RandomizeList(spread);
     }
 
+    /// Copies of the templates, each at a different position drawn from `positions` with the template's own
+    /// rotation, under `parent` (at the top when null). Templates beyond the number of positions are not
+    /// copied, and neither is a template that is gone; `positions` is left as it was.
+    template <class ObjectRef>
+    static std::vector<Engine::GameObject*> IntantiateObjectsAtRandomPositions(
+        const std::vector<ObjectRef>& templates, const std::vector<Engine::Vec3>& positions,
+        Engine::GameObject* parent) {
+        std::vector<const Engine::GameObject*> originals;
+        originals.reserve(templates.size());
+        for (const auto& t : templates)
+            originals.push_back(Target(t));
+        return InstantiateAtRandomPositions(originals, positions, parent);
+    }
+
     /// Each object's T, in order; null for an object that is gone or has no T, so positions match.
     template <class T, class ObjectRef>
     static std::vector<T*> GetComponentsForObjects(const std::vector<ObjectRef>& objects) {
@@ -85,6 +100,9 @@ public:
     }
 
 private:
+    static std::vector<Engine::GameObject*> InstantiateAtRandomPositions(
+        const std::vector<const Engine::GameObject*>& templates, const std::vector<Engine::Vec3>& positions,
+        Engine::GameObject* parent);
     static const Engine::GameObject* Target(const Engine::GameObject* object) { return object; }
     static const Engine::GameObject* Target(const Engine::Ref<Engine::GameObject>& object) {
         return object.Get();

@@ -1,4 +1,4 @@
-// Tagged lookups and the shared random choices: counts, empty lists, lists left unchanged.
+// Tagged lookups, the shared random choices and placements: counts, empty lists, lists left unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/shell/ObjectsHelper.h"
 
 using namespace Quillfin::Utils;
@@ -113,4 +114,35 @@ TEST_F(ObjectsHelperTest, TaggedLookupsAndComponentLists) {
     const std::vector<Engine::GameObject*> objects = {&bare, &help, nullptr};
     EXPECT_EQ(ObjectsHelper::GetComponentsForObjects<Marker>(objects),
               (std::vector<Marker*>{nullptr, &marker, nullptr}));
+}
+
+TEST_F(ObjectsHelperTest, InstantiateUsesEachPositionOnceAndDropsTheExtraTemplates) {
+    Engine::ComponentRegistry registry;
+    registry.MakeCurrent();
+    std::vector<Engine::GameObject*> templates;
+    for (const char* name : {"shell0", "shell1", "shell2", "shell3"}) {
+        templates.push_back(&_world.CreateObject(name));
+        templates.back()->GetTransform().SetRotation(30);
+    }
+    Engine::GameObject& parent = _world.CreateObject("Shells");
+    const std::vector<Engine::Vec3> positions = {{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}};
+
+    const auto copies = ObjectsHelper::IntantiateObjectsAtRandomPositions(templates, positions, &parent);
+    ASSERT_EQ(copies.size(), 3u);
+    std::vector<Engine::Vec3> used;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->Name(), templates[i]->Name()) << "copies follow the templates' order";
+        EXPECT_NE(copies[i], templates[i]);
+        EXPECT_EQ(copies[i]->GetTransform().Parent(), &parent.GetTransform());
+        EXPECT_FLOAT_EQ(copies[i]->GetTransform().Rotation(), 30);
+        used.push_back(copies[i]->GetTransform().Position());
+    }
+    for (const Engine::Vec3& p : positions)
+        EXPECT_EQ(std::count(used.begin(), used.end(), p), 1) << p.x << "," << p.y;
+    EXPECT_EQ(positions.size(), 3u);
+
+    EXPECT_TRUE(ObjectsHelper::IntantiateObjectsAtRandomPositions(templates, {}, nullptr).empty());
+    EXPECT_TRUE(ObjectsHelper::IntantiateObjectsAtRandomPositions(std::vector<Engine::GameObject*>{},
+                                                                  positions, nullptr)
+                    .empty());
 }
