@@ -13,6 +13,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "engine/ui/UISystem.h"
 
 namespace Mossaria {
 
@@ -60,6 +62,9 @@ bool InstallEngine(EngineContext& context, const Options& options) {
     // --- physics -------------------------------------------------------------------------------
     // --- input ---------------------------------------------------------------------------------
     // --- ui ------------------------------------------------------------------------------------
+    // Canvases draw over the world and take the pointer before it; the system hooks into the render and
+    // input systems (now or as soon as they are there).
+    context.world->AddSystem(std::make_unique<Engine::UISystem>(*context.world));
     // --- audio ---------------------------------------------------------------------------------
     // --- platform ------------------------------------------------------------------------------
     {
@@ -107,6 +112,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     // --- physics -------------------------------------------------------------------------------
     // --- input ---------------------------------------------------------------------------------
     // --- ui ------------------------------------------------------------------------------------
+    Engine::RegisterUIComponents(registry);
     // --- audio ---------------------------------------------------------------------------------
     // --- platform ------------------------------------------------------------------------------
     (void)registry;
