@@ -64,6 +64,13 @@ int GamesHelper::GetSuccessesForGame(std::string_view game) {
     return data ? data->Successes() : 0;
 }
 
+Audio::AudioIdentifier GamesHelper::GetAudioIdentifierFromNumber(int number) {
+    using Audio::AudioIdentifier;
+    if (number < 1 || number > 9) return AudioIdentifier::Zero;
+    // The digit voices are numbered in a row after Zero.
+    return static_cast<AudioIdentifier>(static_cast<std::int32_t>(AudioIdentifier::Zero) + number);
+}
+
 int GamesHelper::DrawRandomGamePosition(int count, int previous) {
     if (count <= 0) return NoGameSelected;
     if (count == 1) return 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/audio/AudioIdentifier.h"
+
 namespace Quillfin::Utils {
 
 /// Static helpers over the data controller's catalogue; each lookup has a safe answer without one.
@@ -32,6 +34,9 @@ public:
     static bool NeedLoadingScreen(std::string_view game);
     /// The game's success count; 0 without a data controller or for an id not in the catalogue.
     static int GetSuccessesForGame(std::string_view game);
+
+    /// The voice that says a digit: One to Nine for 1 to 9, Zero for anything else.
+    static Audio::AudioIdentifier GetAudioIdentifierFromNumber(int number);
 
     /// A position in [0, count) other than `previous`, each equally likely; the only position when
     /// count is 1, and NoGameSelected when count is 0.

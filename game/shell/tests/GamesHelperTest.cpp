@@ -39,6 +39,16 @@ TEST(GamesHelper, MelodyNumberComesFromTheId) {
     EXPECT_EQ(GamesHelper::GameNameForScene("PlayPianoFree", 6), "PlayPianoFree");
 }
 
+TEST(GamesHelper, DigitVoices) {
+    using Quillfin::Audio::AudioIdentifier;
+    const std::pair<int, AudioIdentifier> cases[] = {
+        {0, AudioIdentifier::Zero}, {1, AudioIdentifier::One},   {5, AudioIdentifier::Five},
+        {9, AudioIdentifier::Nine}, {10, AudioIdentifier::Zero}, {-3, AudioIdentifier::Zero},
+    };
+    for (const auto& [number, voice] : cases)
+        EXPECT_EQ(GamesHelper::GetAudioIdentifierFromNumber(number), voice) << number;
+}
+
 TEST(GamesHelper, LookupsAnswerSafelyWithoutTheCatalogue) {
     EXPECT_FALSE(GamesHelper::NeedLoadingScreen("ColoringSea"));
     EXPECT_EQ(GamesHelper::GetSuccessesForGame("ColoringSea"), 0);
