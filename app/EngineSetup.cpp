@@ -10,6 +10,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/StringTableCheck.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -115,6 +116,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     Engine::RegisterUIComponents(registry);
     // --- audio ---------------------------------------------------------------------------------
     // --- platform ------------------------------------------------------------------------------
+    Engine::RegisterStringTableCheck();
     (void)registry;
 }
 
