@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace Engine {
 
@@ -48,12 +48,18 @@ std::int16_t ReadSample(const std::uint8_t* p, const Format& f) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         error = path.string() + ": cannot be read";
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = path.string() + ": cannot be read";
+        return nullptr;
+    }
     return FromWavBytes(bytes, path.string(), error);
 }
 
@@ -112,6 +118,13 @@ std::shared_ptr<const AudioClip> AudioClip::FromWavBytes(const std::vector<std::
     clip->_channels = f.channels >= 2 ? 2 : 1;
     const std::size_t frames = dataSize / static_cast<std::size_t>(f.blockAlign);
     const std::size_t bytesPerSample = static_cast<std::size_t>(f.bits / 8);
+    if (f.tag == 1 && f.bits == 16 && f.channels <= 2 && std::endian::native == std::endian::little) {
+        // The common case, as the build makes them: the bytes are already the samples.
+        clip->_samples.resize(frames * static_cast<std::size_t>(f.channels));
+        if (!clip->_samples.empty())
+            std::memcpy(clip->_samples.data(), data, clip->_samples.size() * sizeof(std::int16_t));
+        return clip;
+    }
     clip->_samples.reserve(frames * static_cast<std::size_t>(clip->_channels));
     for (std::size_t i = 0; i < frames; ++i) {
         const std::uint8_t* frame = data + i * static_cast<std::size_t>(f.blockAlign);
