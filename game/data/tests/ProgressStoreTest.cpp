@@ -9,7 +9,9 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/data/DataController.h"
+#include "game/data/DataRegistration.h"
 #include "game/data/MenuHelper.h"
 
 using namespace Quillfin::Data;
@@ -159,4 +161,17 @@ TEST_F(ProgressStoreTest, MenuIsNewWhenAnyGameBelowItIsNew) {
     EXPECT_TRUE(MenuHelper::NewGameInMenu("PlayPianoMenu"));
     EXPECT_TRUE(MenuHelper::NewGameInMenu("EventsMenu"));
     EXPECT_FALSE(MenuHelper::NewGameInMenu("NumbersMenu"));
+}
+
+TEST_F(ProgressStoreTest, SceneDataCreatesTheControllerByName) {
+    _store->SetInt("HurdleRace-successes", 4);
+    Engine::ComponentRegistry registry;
+    RegisterDataComponents(registry);
+    auto component = registry.Create("DataController");
+    ASSERT_NE(component, nullptr);
+    _world = std::make_unique<Engine::World>();
+    _world->MakeCurrent();
+    _world->CreateObject("DataController").AddComponent(std::move(component));
+    ASSERT_NE(DataController::Instance(), nullptr);
+    EXPECT_EQ(DataController::Instance()->Games().Find("HurdleRace")->Successes(), 4);
 }
