@@ -107,10 +107,16 @@ bool PaintLayer::InsideMask(Vec2 pixel) const {
     return _mask[static_cast<size_t>(y) * _canvas.width + x] >= 128;
 }
 
-void PaintLayer::Dab(Vec2 center) {
+float PaintLayer::BrushRadiusPixels() const {
     const auto* sprite = GetComponent<SpriteRenderer>();
     const SpriteInfo& info = SpriteAssets::Get(sprite->Sprite().name);
-    const float radius = std::max(0.5f, _brushSize * 0.5f * static_cast<float>(_canvas.width) / info.size.x);
+    // The brush is sized in world units, so the object's scale shrinks it on the canvas.
+    const float worldWidth = info.size.x * std::max(1e-4f, std::fabs(GetTransform().LossyScale().x));
+    return std::max(0.5f, _brushSize * 0.5f * static_cast<float>(_canvas.width) / worldWidth);
+}
+
+void PaintLayer::Dab(Vec2 center) {
+    const float radius = BrushRadiusPixels();
     const Color brush =
         PaintController::Current() ? PaintController::Current()->BrushColor() : Color::White();
     const int x0 = std::max(0, static_cast<int>(std::floor(center.x - radius - 1)));
@@ -140,9 +146,7 @@ void PaintLayer::Dab(Vec2 center) {
 
 void PaintLayer::StrokeTo(int finger, Vec2 pixel) {
     Stroke& s = _strokes[static_cast<size_t>(finger)];
-    const auto* sprite = GetComponent<SpriteRenderer>();
-    const SpriteInfo& info = SpriteAssets::Get(sprite->Sprite().name);
-    const float radius = std::max(0.5f, _brushSize * 0.5f * static_cast<float>(_canvas.width) / info.size.x);
+    const float radius = BrushRadiusPixels();
     // Dabs a quarter brush apart make a smooth line however fast the finger moves.
     const float spacing = std::max(0.5f, radius * 0.25f);
     const Vec2 d = pixel - s.last;
@@ -161,12 +165,17 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
         s = Stroke{};
         return;
     }
-    if (phase == Phase::Began) s = Stroke{};
     Vec2 pixel;
     if (!ToCanvas(world, pixel)) return;
+    if (phase == Phase::Began) {
+        s = Stroke{};
+        s.pressedInside = InsideMask(pixel);
+    }
     if (!s.active) {
-        // A stroke starts only on the area itself, with input on, and not after FinishStroke in this press.
-        if (s.finished || !_inputEnabled || !IsActiveAndEnabled() || !InsideMask(pixel)) return;
+        // A stroke starts only in a press that began on the area, with input on (perhaps switched on during
+        // the press), and not again after FinishStroke in the same press.
+        if (!s.pressedInside || s.finished || !_inputEnabled || !IsActiveAndEnabled() || !InsideMask(pixel))
+            return;
         s.active = true;
         s.last = pixel;
         Dab(pixel);

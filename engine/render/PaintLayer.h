@@ -25,8 +25,8 @@ public:
     bool InputEnabled() const { return _inputEnabled; }
     void SetInputEnabled(bool on) { _inputEnabled = on; }
 
-    /// One pointer event in world units. A stroke begins when a finger is on the area while input is on,
-    /// stays on this layer (clipped by the mask) until the finger lifts or FinishStroke.
+    /// One pointer event in world units. A stroke begins when a press that began on the area is on it while
+    /// input is on, and stays on this layer (clipped by the mask) until the finger lifts or FinishStroke.
     void HandlePointer(int finger, Phase phase, Vec2 world);
     /// Completes the finger's current stroke: nothing more is drawn from it until the finger is pressed
     /// again. `forced` also drops a stroke that has not yet drawn anything.
@@ -64,6 +64,7 @@ private:
     bool ToCanvas(Vec2 world, Vec2& pixel) const;
     bool InsideMask(Vec2 pixel) const;
     void Dab(Vec2 pixel);
+    float BrushRadiusPixels() const;
     void StrokeTo(int finger, Vec2 pixel);
     void ReleaseCanvas();
 
@@ -89,6 +90,7 @@ private:
         bool active = false;
         bool finished = false;  // finished by FinishStroke; the finger must lift before a new one
         bool drew = false;
+        bool pressedInside = false;  // the press began on the area
         Vec2 last;
     };
     std::array<Stroke, 3> _strokes{};
