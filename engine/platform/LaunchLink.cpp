@@ -198,9 +198,10 @@ void LaunchLink::HandleClient(int fd) {
         url.append(buf, static_cast<std::size_t>(n));
     }
     const bool ok = complete && AcceptableUrl(url);
+    // Queued before the answer, so whoever hears "taken" can count on the next frame seeing the link.
+    if (ok) _queue.Post([url] { Application::DeliverDeepLink(url); });
     const char answer = ok ? kAccepted : kRejected;
     SendAll(fd, &answer, 1);
-    if (ok) _queue.Post([url] { Application::DeliverDeepLink(url); });
 }
 
 }  // namespace Engine

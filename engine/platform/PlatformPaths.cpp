@@ -38,6 +38,8 @@ std::filesystem::path FromUserDirs() {
             value = Home().string() + value.substr(5);
         }
         // "$HOME/" alone means the feature is disabled; fall back to the usual folder then.
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
         if (value.empty() || value[0] != '/' || std::filesystem::path(value) == Home()) return {};
         return value;
     }

@@ -1,6 +1,10 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cmath>
 #include <cstdio>
@@ -34,7 +38,26 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) {
     g_current = store;
 }
 
+void PreferenceStore::RemoveStaleTemporaries() {
+    // A writer killed mid-flush leaves "<file>.tmp-<pid>"; remove those whose writer is gone (never a live
+    // writer's, which may be renaming it right now).
+    const std::string prefix = _file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& e :
+         std::filesystem::directory_iterator(_file.parent_path().empty() ? "." : _file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(e.path(), ec);
+    }
+}
+
 void PreferenceStore::Load() {
+    RemoveStaleTemporaries();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(_file, ec))) return;
     std::string error;

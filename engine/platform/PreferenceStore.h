@@ -67,6 +67,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    void RemoveStaleTemporaries();
 
     std::filesystem::path _file;
     std::filesystem::path _damagedCopy;

@@ -195,6 +195,9 @@ TEST(PreferenceStoreTest, KilledWriterLeavesOldOrNewContent) {
         const std::string payload = store.GetString("payload", "");
         EXPECT_EQ(payload, std::string(20000 + (counter % 7) * 1000, static_cast<char>('a' + counter % 26)));
     }
+    // What the killed writers left half-written is cleared away by the next load.
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(e.path().filename(), "preferences.json");
 }
 
 }  // namespace
