@@ -128,9 +128,13 @@ TEST_F(BrokenFilesTest, EachBrokenFileGetsItsLine) {
 }
 
 TEST_F(BrokenFilesTest, TemplatesIncludingEachOtherAreStopped) {
-    TempAssets assets({{"templates/A.json", Scene(R"({"id": 1, "name": "A", "use": "B"})")},
-                       {"templates/B.json", Scene(R"({"id": 1, "name": "B", "use": "A"})")},
-                       {"scenes/S.json", Scene(R"({"id": 1, "name": "S", "use": "A"})")}});
+    TempAssets assets(
+        {{"templates/A.json", Scene(R"({"id": 1, "name": "A", "use": "B"})")},
+         {"templates/B.json", Scene(R"({"id": 1, "name": "B", "use": "A"})")},
+         {"scenes/S.json", Scene(R"({"id": 1, "name": "S", "use": "A"})")},
+         // Referring to itself through a field is no inclusion: a spawner of its own kind.
+         {"templates/Self.json", Scene(R"({"id": 1, "name": "Self", "components": [{"type": "Spawner",
+                           "fields": {"_template": {"template": "Self"}, "_shellTemplate": 1}}]})")}});
     const AssetCheckReport report = AssetCheck::Run(registry);
     EXPECT_NE(Lines(report).find("templates/B.json: B[1]: -: -: template \"A\" includes itself"),
               std::string::npos)
@@ -138,7 +142,8 @@ TEST_F(BrokenFilesTest, TemplatesIncludingEachOtherAreStopped) {
     EXPECT_NE(Lines(report).find("templates/A.json: A[1]: -: -: template \"B\" includes itself"),
               std::string::npos);
     EXPECT_EQ(report.scenes, 1);
-    EXPECT_EQ(report.templates, 2);
+    EXPECT_EQ(report.templates, 3);
+    EXPECT_EQ(Lines(report).find("Self"), std::string::npos);
 }
 
 TEST_F(BrokenFilesTest, CheckersAddedForAFolderSeeEachParsedFile) {
