@@ -7,6 +7,10 @@
 #include "engine/anim/RegisterAnimComponents.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/PlatformServices.h"
@@ -61,7 +65,18 @@ bool InstallEngine(EngineContext& context, const Options& options) {
     // --- anim: animators advance after the frame's sequences, 1/30 s a frame ---------------------
     context.world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
     // --- physics -------------------------------------------------------------------------------
+    // One Box2D step a frame, before Update; contacts are delivered right after it.
+    context.world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*context.world));
     // --- input ---------------------------------------------------------------------------------
+    // Pointer and text events are dispatched at the start of each frame; the window's SDL events feed
+    // them, headless runs only get injected ones (driver, robot, tests).
+    {
+        auto& input = context.world->AddSystem(std::make_unique<Engine::InputSystem>(*context.world));
+        if (context.window) {
+            input.SetScreenSize(context.window->Width(), context.window->Height());
+            context.world->AddSystem(std::make_unique<Engine::SdlInputBackend>(input));
+        }
+    }
     // --- ui ------------------------------------------------------------------------------------
     // Canvases draw over the world and take the pointer before it; the system hooks into the render and
     // input systems (now or as soon as they are there).
@@ -111,6 +126,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     Engine::RegisterAnimComponents(registry);
     Engine::AddAnimationAssetChecks();
     // --- physics -------------------------------------------------------------------------------
+    Engine::RegisterPhysicsComponents(registry);
     // --- input ---------------------------------------------------------------------------------
     // --- ui ------------------------------------------------------------------------------------
     Engine::RegisterUIComponents(registry);
