@@ -5,6 +5,8 @@
 #include "engine/anim/AnimationAssetCheck.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/platform/PlatformPaths.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/StringTableCheck.h"
 #include "engine/render/RenderDevice.h"
@@ -20,6 +23,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UISystem.h"
+#include "game/audio/AudioCatalogue.h"
+#include "game/audio/AudioCatalogueCheck.h"
 
 namespace Mossaria {
 
@@ -82,6 +87,21 @@ bool InstallEngine(EngineContext& context, const Options& options) {
     // input systems (now or as soon as they are there).
     context.world->AddSystem(std::make_unique<Engine::UISystem>(*context.world));
     // --- audio ---------------------------------------------------------------------------------
+    {
+        // Headless runs play on the game clock without a device, exactly as a window's sound would.
+        auto& audio = Engine::AudioSystem::Install(*context.world, options.headless);
+        // Voices speak the selected language; asked at each play, so a change needs no notice.
+        audio.Clips().SetLocaleProvider([] {
+            const auto* localization = Engine::Localization::Current();
+            return localization ? localization->SelectedLocale().code : std::string();
+        });
+        // The play log names what it plays by the game's identifiers.
+        audio.SetClipDescriber([](const std::string& clip) {
+            const auto* row = Quillfin::Audio::FindAudioByClip(clip);
+            if (!row) return std::pair{-1, -1};
+            return std::pair{static_cast<int>(row->identifier), static_cast<int>(row->type)};
+        });
+    }
     // --- platform ------------------------------------------------------------------------------
     {
         Engine::PlatformConfig config;
@@ -131,6 +151,9 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     // --- ui ------------------------------------------------------------------------------------
     Engine::RegisterUIComponents(registry);
     // --- audio ---------------------------------------------------------------------------------
+    Engine::RegisterAudioComponents(registry);
+    Engine::AddAudioAssetChecks();
+    Quillfin::Audio::AddAudioCatalogueCheck();
     // --- platform ------------------------------------------------------------------------------
     Engine::RegisterStringTableCheck();
     (void)registry;
