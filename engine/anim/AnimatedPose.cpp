@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatedPose.h"
 
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -106,9 +106,12 @@ bool Multiplied(TrackProperty p) {
 
 GameObject* AnimatedPose::FindChild(GameObject& root, const std::string& path) {
     GameObject* current = &root;
-    std::stringstream parts(path);
-    std::string name;
-    while (current && std::getline(parts, name, '/')) {
+    std::string_view rest = path;
+    // Runs for every track every frame: walk the path in place.
+    while (current && !rest.empty()) {
+        const size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (name.empty()) continue;
         GameObject* next = nullptr;
         for (Transform* child : current->GetTransform().Children())

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/RegisterAnimComponents.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -139,6 +140,44 @@ TEST(SharedAnimationsTest, HooksNamedInDataAreFoundOrAddedOnTheObject) {
     EXPECT_EQ(hook->enters, 1);
     EXPECT_EQ(hook->exits, 1);
     EXPECT_FLOAT_EQ(hook->length, 0.75f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationLibraryTest, BrokenOrMissingControllerLeavesTheAnimatorStill) {
+    const fs::path dir = fs::path(testing::TempDir()) / "anim-broken";
+    fs::create_directories(dir / "animations" / "clips");
+    std::ofstream(dir / "animations" / "broken.json")
+        << "{\"states\": [{\"name\": \"A\", \"clip\": \"gone\"}]";
+    std::ofstream(dir / "animations" / "badclip.json") << R"({"states": [{"name": "A", "clip": "bad"}]})";
+    std::ofstream(dir / "animations" / "clips" / "bad.json") << R"({"tracks": [{"property": "size"}]})";
+    const fs::path before = AssetPaths::AssetsDir();
+    AssetPaths::SetAssetsDir(dir);
+    AnimationLibrary::Clear();
+
+    for (const char* name : {"broken", "badclip", "missing", "../animations/broken", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        World world;
+        world.AddSystem(std::make_unique<AnimatorSystem>());
+        GameObject& o = world.CreateObject("Fish");
+        auto& animator = o.AddComponent<Animator>(AnimationAsset{name});
+        animator.SetTrigger("Appear");
+        world.RunFrames(3);
+        EXPECT_EQ(animator.Controller(), nullptr);
+        EXPECT_EQ(animator.CurrentStateName(), "");
+        EXPECT_EQ(o.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string(name) + ".json"), std::string::npos) << said;
+    }
+    std::string error;
+    EXPECT_FALSE(AnimationLibrary::Clip("bad", error));
+    EXPECT_NE(error.find("clips/bad.json: track 1: property: unknown \"size\""), std::string::npos) << error;
+
+    AssetPaths::SetAssetsDir(before);
+    AnimationLibrary::Clear();
 }
 
 }  // namespace
