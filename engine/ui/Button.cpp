@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/UIActions.h"
 
 namespace Engine {
 
@@ -10,11 +11,9 @@ void Button::OnRelease(const UIPointer&, bool inside) {
 
 void Button::Click() {
     if (!Interactable() || !IsActiveAndEnabled()) return;
-    // Copies: a listener may destroy the button or add listeners.
-    auto listeners = onClick;
+    // The configured calls are copied: one of them may change the list.
     ActionList actions = _onClick;
-    for (auto& f : listeners)
-        if (f) f();
+    CallListeners(onClick);
     actions.Invoke();
 }
 

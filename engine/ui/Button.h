@@ -12,7 +12,7 @@ namespace Engine {
 /// does nothing. While held and over it, the target graphic shows the pressed colour.
 class Button : public Selectable {
 public:
-    /// Code listeners, run on each click before the configured `_onClick` calls.
+    /// Code listeners, run on each click before the configured `_onClick` calls (see CallListeners).
     std::vector<std::function<void()>> onClick;
 
     /// Clicks as a finger would, if interactable (the automation driver and keyboard shortcuts).

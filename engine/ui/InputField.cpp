@@ -110,11 +110,9 @@ void InputField::ChangeText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     UpdateDisplay();
-    auto listeners = onValueChanged;
     ActionList actions = _onValueChanged;
     const std::string value = _text;
-    for (auto& f : listeners)
-        if (f) f(value);
+    CallListeners(onValueChanged, value);
     InvokeWithValue(actions, value);
 }
 
@@ -128,10 +126,8 @@ void InputField::ActivateInputField() {
     _textAtFocus = _text;
     if (UISystem* ui = GetWorld().GetSystem<UISystem>()) ui->SetFocus(this);
     UpdateDisplay();
-    auto listeners = onSelect;
     ActionList actions = _onSelect;
-    for (auto& f : listeners)
-        if (f) f();
+    CallListeners(onSelect);
     InvokeWithValue(actions, _text);
 }
 
@@ -140,11 +136,9 @@ void InputField::DeactivateInputField() {
     _focused = false;
     if (UISystem* ui = GetWorld().GetSystem<UISystem>()) ui->ClearFocus(this);
     UpdateDisplay();
-    auto listeners = onEndEdit;
     ActionList actions = _onEndEdit;
     const std::string value = _text;
-    for (auto& f : listeners)
-        if (f) f(value);
+    CallListeners(onEndEdit, value);
     InvokeWithValue(actions, value);
 }
 

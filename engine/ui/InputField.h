@@ -20,7 +20,7 @@ class UIText;
 /// is shown while the text is empty and the field not focused.
 class InputField : public Selectable {
 public:
-    /// Code listeners, run before the configured calls of the same event.
+    /// Code listeners, run before the configured calls of the same event (see CallListeners).
     std::vector<std::function<void()>> onSelect;
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;

@@ -44,10 +44,8 @@ void Slider::Set(float value, bool notify) {
     _value = v;
     UpdateVisuals();
     if (!notify) return;
-    auto listeners = onValueChanged;
     ActionList actions = _onValueChanged;
-    for (auto& f : listeners)
-        if (f) f(v);
+    CallListeners(onValueChanged, v);
     InvokeWithValue(actions, v);
 }
 

@@ -17,7 +17,7 @@ class RectTransform;
 /// the track, which is the slider's own rectangle when neither is set).
 class Slider : public Selectable {
 public:
-    /// Code listeners, run with the new value before the configured calls.
+    /// Code listeners, run with the new value before the configured calls (see CallListeners).
     std::vector<std::function<void(float)>> onValueChanged;
 
     float MinValue() const { return _minValue; }

@@ -44,10 +44,8 @@ void Toggle::Set(bool on, bool notify) {
     UpdateGraphic();
     if (grouped && on) group->NotifyToggleOn(*this, notify);
     if (!notify) return;
-    auto listeners = onValueChanged;
     ActionList actions = _onValueChanged;
-    for (auto& f : listeners)
-        if (f) f(on);
+    CallListeners(onValueChanged, on);
     InvokeWithValue(actions, on);
 }
 

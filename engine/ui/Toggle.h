@@ -17,7 +17,7 @@ class ToggleGroup;
 /// and switching another on turns it off.
 class Toggle : public Selectable {
 public:
-    /// Code listeners, run with the new value before the configured calls.
+    /// Code listeners, run with the new value before the configured calls (see CallListeners).
     std::vector<std::function<void(bool)>> onValueChanged;
 
     bool IsOn() const { return _isOn; }

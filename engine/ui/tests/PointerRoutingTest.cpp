@@ -50,6 +50,9 @@ TEST_F(PointerRoutingTest, ButtonClicksOnlyWhenReleasedInside) {
     auto& canvas = MakeCanvas();
     int clicks = 0;
     auto& button = CountingButton(canvas, {100, 100, 300, 200}, clicks);
+    // A listener with its own state keeps it from one click to the next.
+    int counted = 0;
+    button.onClick.push_back([&counted, n = 0]() mutable { counted = ++n; });
     for (const Case& c : cases) {
         clicks = 0;
         for (auto& [phase, at] : c.events)
@@ -57,6 +60,7 @@ TEST_F(PointerRoutingTest, ButtonClicksOnlyWhenReleasedInside) {
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_FALSE(button.IsPressed()) << c.what;
     }
+    EXPECT_EQ(counted, 2);
 }
 
 TEST_F(PointerRoutingTest, PressedLookFollowsThePointerAndDisabledButtonsStillBlock) {
