@@ -17,7 +17,8 @@ public:
         // The device goes first (it holds the renderer), then the window.
         _device.reset();
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Video stays up until the process ends: quitting it unloads the GL driver, whose start-up
+        // allocations the leak checker then reports as ours.
     }
 
     bool PumpEvents() override {
@@ -85,3 +86,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 }  // namespace Engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's desktop integration keeps a D-Bus connection that libdbus never frees without SDL_Quit; the leak
+// checker would fail every windowed run under the sanitizers for it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
