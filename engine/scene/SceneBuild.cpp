@@ -18,27 +18,31 @@ class FieldLoader final : public FieldVisitor {
 public:
     FieldLoader(const Json& data, SceneBuild& build) : _data(data), _build(build) {}
     void Visit(const char* name, void* value, const FieldOps& ops) override {
-        _known.emplace_back(name);
+        _known.push_back(name);
         auto it = _data.find(name);
         if (it == _data.end()) return;  // absent fields keep the code's defaults
+        ++_matched;
         _build.SetField(name);
         ops.load(value, *it, _build);
         _build.SetField({});
     }
+    /// Whether every key of the data named a declared field (the usual case, so it is cheap).
+    bool AllKnown() const { return _matched == _data.size(); }
     bool Knows(const std::string& key) const {
-        for (auto& k : _known)
-            if (k == key) return true;
+        for (const char* k : _known)
+            if (key == k) return true;
         return false;
     }
 
 private:
     const Json& _data;
     SceneBuild& _build;
-    std::vector<std::string> _known;
+    std::vector<const char*> _known;
+    size_t _matched = 0;
 };
 
 bool IsId(const Json& j) {
-    return j.is_number_integer() || (j.is_string() && !j.get<std::string>().empty());
+    return j.is_number_integer() || (j.is_string() && !j.get_ref<const std::string&>().empty());
 }
 
 const char* AssetKindName(AssetKind kind) {
@@ -170,7 +174,7 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
     }
     std::string id;
     auto idIt = d.find("id");
-    if (idIt != d.end() && IsId(*idIt)) id = idIt->dump();
+    if (idIt != d.end() && IsId(*idIt)) id = SceneLoader::IdKey(*idIt);
     e.label = id.empty() ? name : name + "[" + (idIt->is_string() ? idIt->get<std::string>() : id) + "]";
     _object = e.label;
     for (auto& [key, value] : d.items()) {
@@ -244,9 +248,9 @@ void SceneBuild::SetParent(Entry& e) {
         Report("a template is a root object; its parent is ignored");
         return;
     }
-    auto target = IsId(*it) ? _byId.find(it->dump()) : _byId.end();
+    auto target = IsId(*it) ? _byId.find(SceneLoader::IdKey(*it)) : _byId.end();
     if (target == _byId.end() || !_entries[target->second].object) {
-        Report("no object has id " + it->dump());
+        Report("no object has id " + it->dump().substr(0, 60));
         return;
     }
     GameObject* parent = _entries[target->second].object;
@@ -297,6 +301,7 @@ void SceneBuild::LoadFields(Component& component, const Json& fields) {
     }
     FieldLoader loader(fields, *this);
     component.VisitFields(loader);
+    if (loader.AllKnown()) return;
     for (auto& [key, value] : fields.items())
         if (!loader.Knows(key)) _field = key, Report("unknown field");
     _field = {};
@@ -365,11 +370,12 @@ void SceneBuild::ApplyOverrides(Entry& e) {
         // Without "object" the override is for the template's root.
         GameObject* target = e.object;
         if (auto which = o.find("object"); which != o.end()) {
-            auto original = e.templateIds.find(which->dump());
+            auto original =
+                IsId(*which) ? e.templateIds.find(SceneLoader::IdKey(*which)) : e.templateIds.end();
             auto copy =
                 original == e.templateIds.end() ? e.copies.end() : e.copies.find(original->second.Get());
             if (copy == e.copies.end()) {
-                Report("the template has no object with id " + which->dump());
+                Report("the template has no object with id " + which->dump().substr(0, 60));
                 continue;
             }
             target = copy->second;
@@ -388,7 +394,7 @@ void SceneBuild::Resolve(const Pending& p) {
     const Json& d = p.data;
     GameObject* target = nullptr;
     if (IsId(d)) {
-        auto it = _byId.find(d.dump());
+        auto it = _byId.find(SceneLoader::IdKey(d));
         if (it == _byId.end() || !_entries[it->second].object)
             Report("reference to a missing object, id " + d.dump());
         else

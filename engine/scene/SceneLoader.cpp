@@ -35,6 +35,14 @@ bool SceneLoader::IsSafeName(std::string_view name) {
     return true;
 }
 
+std::string SceneLoader::IdKey(const nlohmann::json& id) {
+    // Cheaper than dump() on every reference; integers and strings never collide.
+    if (id.is_number_unsigned()) return std::to_string(id.get<std::uint64_t>());
+    if (id.is_number_integer()) return std::to_string(id.get<std::int64_t>());
+    if (id.is_string()) return '"' + id.get_ref<const std::string&>() + '"';
+    return id.dump();
+}
+
 bool SceneLoader::ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -151,7 +159,7 @@ const std::map<std::string, Ref<GameObject>>* SceneLoader::TemplateIds(const std
 }
 
 GameObject* SceneLoader::ObjectById(const nlohmann::json& id) const {
-    auto it = _lastIds.find(id.dump());
+    auto it = _lastIds.find(IdKey(id));
     return it == _lastIds.end() ? nullptr : it->second.Get();
 }
 

@@ -56,6 +56,8 @@ public:
     /// A scene or template name that stays inside its folder: letters, digits, '_', '-', and '/' between
     /// non-empty parts (no "..").
     static bool IsSafeName(std::string_view name);
+    /// The key of a file id (a whole number or a string) in id maps: its JSON text, 3 or "shell".
+    static std::string IdKey(const nlohmann::json& id);
     /// Reads a whole file; false when it cannot be opened.
     static bool ReadFile(const std::string& path, std::string& out);
     /// Parses JSON with comments; on failure returns discarded JSON and a message in `error`.
