@@ -41,6 +41,7 @@ const AnimatorController* Animator::Controller() const {
 void Animator::Restart() {
     _pose.RestoreAll();
     _playing = Resolve();
+    _playingHold = _resolved;
     _values.clear();
     if (_playing)
         for (const auto& p : _playing->Parameters())
@@ -239,6 +240,8 @@ void Animator::Advance(float seconds) {
     if (Resolve() != _playing) Restart();
     if (!_playing) return;
     if (!_hooksResolved) ResolveHooks();
+    // A hook may swap the controller: the one being stepped stays alive until the step is over.
+    const std::shared_ptr<const AnimatorController> keep = _playingHold;
     const AnimatorController* playing = _playing;
     auto stillHere = [&] { return IsActiveAndEnabled() && _playing == playing && !IsDestroyPending(); };
 

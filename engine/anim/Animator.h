@@ -107,7 +107,8 @@ private:
     std::vector<bool> _values;  // one per parameter: a boolean's value or a trigger's latch
     std::vector<Hook> _hooks;
     AnimatedPose _pose;
-    const AnimatorController* _playing = nullptr;  // the controller the state below belongs to
+    const AnimatorController* _playing = nullptr;            // the controller the state below belongs to
+    std::shared_ptr<const AnimatorController> _playingHold;  // keeps it while it plays
     int _state = -1;
     double _time = 0;  // clip seconds into the state (game seconds times the state's speed)
     bool _started = false;

@@ -160,6 +160,22 @@ TEST_F(AnimatorTest, HooksAreToldOnceForEachEntryAndExit) {
     EXPECT_EQ(gone->enters, 1);
 }
 
+TEST_F(AnimatorTest, HookMaySwapTheControllerWhileTheAnimatorSteps) {
+    // Leaving Pop, the hook gives the animator a new controller (the old one's last owner goes) and a
+    // trigger.
+    struct Swapper : AnimatorStateHook {
+        void OnStateExit(Animator& a) override {
+            a.SetController(Parse(kController));
+            a.SetTrigger("Disappear");
+        }
+    };
+    animator->AddStateHook("Pop", std::make_shared<Swapper>());
+    animator->SetTrigger("Appear");
+    world.RunFrames(16);  // Pop plays out and is left: the swap happens mid-step
+    world.Tick();         // the new controller starts, and takes the trigger set after the swap
+    EXPECT_EQ(animator->CurrentStateName(), "Gone");
+}
+
 TEST_F(AnimatorTest, BooleanHoldsTheLoopingStateAndItsEffectEndsWithIt) {
     animator->SetBool("Blink", true);
     EXPECT_TRUE(animator->GetBool("Blink"));
