@@ -34,7 +34,7 @@ private:
     std::vector<std::function<void()>> _items;
 };
 
-/// Pumps a queue at the start of every frame, before input, so answers are seen by this frame's updates.
+/// Pumps a queue at the start of every frame (BeginFrame), so answers are seen by that frame's updates.
 class MainThreadQueueSystem : public System {
 public:
     /// `queue` must outlive the frames this system runs.
