@@ -80,7 +80,12 @@ void FieldTraits<ActionList>::Load(ActionList& v, const nlohmann::json& j, Refer
             return false;
         };
         const bool named = text("component", call.component) & text("method", call.method);
-        if (auto arg = c.find("argument"); arg != c.end()) call.argument = *arg;
+        if (auto arg = c.find("argument"); arg != c.end()) {
+            if (arg->is_structured())
+                r.Error(which + "an argument is true, false, a number or a string");
+            else
+                call.argument = *arg;
+        }
         bool typeKnown = true;
         if (registry && named) {
             typeKnown = registry->IsRegistered(call.component);

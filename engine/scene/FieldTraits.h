@@ -3,7 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -169,10 +171,20 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     using T = E;
     static nlohmann::json Save(const T& v, ReferenceMapper&) { return static_cast<long long>(v); }
     static void Load(T& v, const nlohmann::json& j, ReferenceMapper& r) {
-        if (j.is_number_integer())
+        using U = std::underlying_type_t<E>;
+        if (!j.is_number_integer()) {
+            r.Error("expected an enumeration number, found " + std::string(j.type_name()));
+            return;
+        }
+        // A number the enumeration's type cannot hold would not come back as itself.
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<unsigned long long>() <=
+                                    static_cast<unsigned long long>(std::numeric_limits<U>::max())
+                              : std::in_range<U>(j.get<long long>());
+        if (fits)
             v = static_cast<E>(j.get<long long>());
         else
-            r.Error("expected an enumeration number, found " + std::string(j.type_name()));
+            r.Error("enumeration number out of range");
     }
     MOSSARIA_FIELD_OPS(FieldKind::Enum, "enum")
 };

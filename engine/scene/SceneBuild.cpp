@@ -93,7 +93,7 @@ void SceneBuild::CheckAsset(AssetKind kind, const std::string& name) {
 
 void SceneBuild::LoadObject(const Json& data, std::function<bool(GameObject*)> assign) {
     // Targets may come later in the file: resolved once every object exists.
-    _pending.push_back({data, std::move(assign), {_file, _object, _component, _field, {}}});
+    _pending.push_back({&data, std::move(assign), {_file, _object, _component, _field, {}}});
 }
 
 std::map<std::string, Ref<GameObject>> SceneBuild::Ids() const {
@@ -186,7 +186,7 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
     if (idIt == d.end())
         Report("has no id");
     else if (id.empty())
-        Report("an id is a whole number or a non-empty string, found " + idIt->dump().substr(0, 60));
+        Report("an id is a whole number or a non-empty string, found " + SceneLoader::Preview(*idIt));
     else if (!_byId.emplace(id, index).second)
         Report("duplicate id " + id + " (first used by \"" + _entries[_byId[id]].label + "\")");
 
@@ -250,13 +250,13 @@ void SceneBuild::SetParent(Entry& e) {
     }
     auto target = IsId(*it) ? _byId.find(SceneLoader::IdKey(*it)) : _byId.end();
     if (target == _byId.end() || !_entries[target->second].object) {
-        Report("no object has id " + it->dump().substr(0, 60));
+        Report("no object has id " + SceneLoader::Preview(*it));
         return;
     }
     GameObject* parent = _entries[target->second].object;
     Transform& self = e.object->GetTransform();
     if (parent == e.object || parent->GetTransform().IsChildOf(self)) {
-        Report("parent " + it->dump() + " makes a cycle; the object stays at the top");
+        Report("parent " + SceneLoader::Preview(*it) + " makes a cycle; the object stays at the top");
         return;
     }
     self.SetParent(&parent->GetTransform(), false);
@@ -320,7 +320,7 @@ void SceneBuild::AddComponents(Entry& e) {
         Focus(e, "component " + std::to_string(k + 1));
         auto type = c.is_object() ? c.find("type") : c.end();
         if (!c.is_object() || type == c.end() || !type->is_string()) {
-            Report("expected {\"type\": \"Name\", \"fields\": {...}}, found " + c.dump().substr(0, 60));
+            Report("expected {\"type\": \"Name\", \"fields\": {...}}, found " + SceneLoader::Preview(c));
             continue;
         }
         _component = type->get<std::string>();
@@ -375,7 +375,7 @@ void SceneBuild::ApplyOverrides(Entry& e) {
             auto copy =
                 original == e.templateIds.end() ? e.copies.end() : e.copies.find(original->second.Get());
             if (copy == e.copies.end()) {
-                Report("the template has no object with id " + which->dump().substr(0, 60));
+                Report("the template has no object with id " + SceneLoader::Preview(*which));
                 continue;
             }
             target = copy->second;
@@ -391,12 +391,12 @@ void SceneBuild::ApplyOverrides(Entry& e) {
 
 void SceneBuild::Resolve(const Pending& p) {
     _object = p.where.object, _component = p.where.component, _field = p.where.field;
-    const Json& d = p.data;
+    const Json& d = *p.data;
     GameObject* target = nullptr;
     if (IsId(d)) {
         auto it = _byId.find(SceneLoader::IdKey(d));
         if (it == _byId.end() || !_entries[it->second].object)
-            Report("reference to a missing object, id " + d.dump());
+            Report("reference to a missing object, id " + SceneLoader::Preview(d));
         else
             target = _entries[it->second].object;
     } else if (d.is_object() && d.size() == 1 && d.contains("template") && d["template"].is_string()) {
@@ -406,7 +406,7 @@ void SceneBuild::Resolve(const Pending& p) {
         if (!target) Report(why);
     } else if (!d.is_null()) {
         Report("a reference is an object id, {\"template\": \"Name\"} or null, found " +
-               d.dump().substr(0, 60));
+               SceneLoader::Preview(d));
     }
     if (!p.assign(target) && target)
         Report("\"" + target->Name() + "\" lacks the component this field needs");

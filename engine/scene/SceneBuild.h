@@ -54,7 +54,7 @@ private:
         std::map<const GameObject*, GameObject*> copies;
     };
     struct Pending {
-        nlohmann::json data;
+        const nlohmann::json* data;  // inside the document, which outlives the build
         std::function<bool(GameObject*)> assign;
         AssetProblem where;
     };

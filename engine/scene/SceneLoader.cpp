@@ -43,6 +43,13 @@ std::string SceneLoader::IdKey(const nlohmann::json& id) {
     return id.dump();
 }
 
+std::string SceneLoader::Preview(const nlohmann::json& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    std::string s = value.dump();
+    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
+}
+
 bool SceneLoader::ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

@@ -58,6 +58,9 @@ public:
     static bool IsSafeName(std::string_view name);
     /// The key of a file id (a whole number or a string) in id maps: its JSON text, 3 or "shell".
     static std::string IdKey(const nlohmann::json& id);
+    /// A short form of a value for messages: scalars as written (cut at 60 characters), "a list" or
+    /// "an object" for the rest (never a walk through deep nesting).
+    static std::string Preview(const nlohmann::json& value);
     /// Reads a whole file; false when it cannot be opened.
     static bool ReadFile(const std::string& path, std::string& out);
     /// Parses JSON with comments; on failure returns discarded JSON and a message in `error`.

@@ -127,6 +127,31 @@ TEST_F(BrokenFilesTest, EachBrokenFileGetsItsLine) {
     }
 }
 
+TEST_F(BrokenFilesTest, DeepNestingIsReportedWithoutWalkingIt) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    const std::string fishA = R"("id": 1, "name": "A", "components": [{"type": "Fish", "fields": )";
+    struct Case {
+        std::string text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Scene("{" + fishA + R"({"_home": )" + deep + "}}]}"),
+         "A[1]: Fish: _home: a reference is an object id, {\"template\": \"Name\"} or null, found a list"},
+        {Scene("{" + fishA +
+               R"({"_onEaten": [{"target": 1, "component": "Fish", "method": "Eat", "argument": )" + deep +
+               "}]}}]}"),
+         "A[1]: Fish: _onEaten: call 1: an argument is true, false, a number or a string"},
+        {Scene(R"({"id": 1, "name": "A", "components": [)" + deep + "]}"),
+         "A[1]: component 1: -: expected {\"type\": \"Name\", \"fields\": {...}}, found a list"},
+        {Scene(R"({"id": )" + deep + "}"), "an id is a whole number or a non-empty string, found a list"},
+    };
+    for (const Case& tc : cases) {
+        TempAssets assets({{"scenes/Deep.json", tc.text}});
+        const AssetCheckReport report = AssetCheck::Run(registry);
+        EXPECT_NE(Lines(report).find(tc.line), std::string::npos) << Lines(report);
+    }
+}
+
 TEST_F(BrokenFilesTest, TemplatesIncludingEachOtherAreStopped) {
     TempAssets assets(
         {{"templates/A.json", Scene(R"({"id": 1, "name": "A", "use": "B"})")},

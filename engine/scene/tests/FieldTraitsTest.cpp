@@ -120,6 +120,7 @@ TEST(FieldTraitsTest, MalformedValuesAreReportedAndKeepDefaults) {
         {R"({"numbers": {"a": 1}})", "expected a list"},
         {R"({"entries": [{"label": "x", "bogus": 1}]})", "unknown field \"bogus\""},
         {R"({"sprite": 3})", "expected an asset name"},
+        {R"({"mood": 99999999999})", "enumeration number out of range"},
     };
     World world;
     auto& c = world.CreateObject("o").AddComponent<Everything>();
