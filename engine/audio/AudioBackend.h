@@ -19,8 +19,11 @@ public:
     virtual void SetVolume(int voice, float volume) = 0;
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
-    /// Ends a voice; its id is not used again.
+    /// Ends a voice now; its id is not used again.
     virtual void Stop(int voice) = 0;
+    /// The game clock says the voice has played to its end: a device lets the little it still holds in its
+    /// buffer sound out instead of cutting it. Its id is not used again.
+    virtual void Finish(int voice) { Stop(voice); }
 };
 
 /// Opens the default sound device through SDL_mixer at 44.1 kHz stereo. Returns null and sets `error` when no

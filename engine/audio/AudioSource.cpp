@@ -68,9 +68,14 @@ bool AudioSource::StartPlayback(Playback& p, std::shared_ptr<const AudioClip> cl
     return true;
 }
 
-void AudioSource::EndPlayback(Playback& p) {
+void AudioSource::EndPlayback(Playback& p, bool reachedEnd) {
     if (p.voice >= 0)
-        if (AudioSystem* system = System()) system->Backend().Stop(p.voice);
+        if (AudioSystem* system = System()) {
+            if (reachedEnd)
+                system->Backend().Finish(p.voice);
+            else
+                system->Backend().Stop(p.voice);
+        }
     p = Playback{};
 }
 
@@ -141,7 +146,7 @@ void AudioSource::Advance(double seconds) {
             if (length - p.position < kEndTolerance) p.position = 0;
             return false;
         }
-        EndPlayback(p);
+        EndPlayback(p, true);
         return true;
     };
     step(_main);

@@ -81,7 +81,8 @@ private:
     std::shared_ptr<const AudioClip> ResolveClip(const AudioClipAsset& name);
     bool StartPlayback(Playback& p, std::shared_ptr<const AudioClip> clip, float scale, bool loop,
                        bool oneShot);
-    void EndPlayback(Playback& p);
+    /// Stops (or, when it reached its end, finishes) a playback and empties it.
+    void EndPlayback(Playback& p, bool reachedEnd = false);
     /// Moves every playback on by `seconds`; ends those that reached their length.
     void Advance(double seconds);
     AudioSystem* System() const;

@@ -42,6 +42,7 @@ public:
         _rate = frequency;
         _channels = channels;
         _channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(16)), -1);
+        _channelClip.resize(_channelVoice.size());
         return true;
     }
 
@@ -55,6 +56,8 @@ public:
         Mix_Volume(channel, ToMixVolume(volume));
         const int voice = _nextVoice++;
         _channelVoice[static_cast<std::size_t>(channel)] = voice;
+        // Held until the channel is used again: a finished voice may still be sounding out of the mixer.
+        _channelClip[static_cast<std::size_t>(channel)] = clip;
         _voiceChannel[voice] = channel;
         return voice;
     }
@@ -72,6 +75,14 @@ public:
         const int ch = ChannelOf(voice);
         if (ch < 0) return;
         Mix_HaltChannel(ch);
+        _channelVoice[static_cast<std::size_t>(ch)] = -1;
+        _voiceChannel.erase(voice);
+    }
+
+    void Finish(int voice) override {
+        const int ch = ChannelOf(voice);
+        if (ch < 0) return;
+        // Not halted: FreeChannel takes it again only once the mixer has played it out.
         _channelVoice[static_cast<std::size_t>(ch)] = -1;
         _voiceChannel.erase(voice);
     }
@@ -97,7 +108,8 @@ private:
         for (std::size_t i = 0; i < _channelVoice.size(); ++i)
             if (_channelVoice[i] < 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
         const int first = static_cast<int>(_channelVoice.size());
-        _channelVoice.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)), -1);
+        _channelVoice.resize(static_cast<std::size_t>(Mix_AllocateChannels(first > 8 ? first * 2 : 16)), -1);
+        _channelClip.resize(_channelVoice.size());
         return first;
     }
 
@@ -139,7 +151,8 @@ private:
     Uint16 _format = AUDIO_S16SYS;
     int _rate = kRate;
     int _channels = kChannels;
-    std::vector<int> _channelVoice;  // mixer channel -> voice, -1 when free
+    std::vector<int> _channelVoice;                              // mixer channel -> voice, -1 when free
+    std::vector<std::shared_ptr<const AudioClip>> _channelClip;  // what each channel last played
     std::map<int, int> _voiceChannel;
     std::map<const AudioClip*, Chunk> _chunks;
     int _nextVoice = 0;
