@@ -29,6 +29,7 @@ void Selectable::SetInteractable(bool interactable) {
 void Selectable::SetTargetGraphic(UIGraphic* graphic) {
     if (UIGraphic* old = _targetGraphic.Get()) old->SetStateTint(Color::White());
     _targetGraphic = graphic;
+    _targetChosen = true;
     UpdateLook();
 }
 
@@ -88,6 +89,8 @@ void Selectable::PointerCancel() {
 }
 
 void Selectable::UpdateLook() {
+    // A graphic added after the widget (code adds components one by one) still becomes its target.
+    if (!_targetGraphic && !_targetChosen) _targetGraphic = GetComponent<UIGraphic>();
     UIGraphic* g = _targetGraphic.Get();
     if (!g) return;
     if (!_interactable)

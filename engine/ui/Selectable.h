@@ -65,6 +65,7 @@ private:
     Color _pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
+    bool _targetChosen = false;  // set by code: no fallback to the object's own graphic
     int _pressFinger = -1;
     bool _pointerInside = false;
 };
