@@ -30,8 +30,9 @@ void Localization::SetCurrent(Localization* service) {
 void Localization::Initialize(const std::filesystem::path& stringsDir, const PreferenceStore* store) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(stringsDir, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
+    if (!stringsDir.empty())
+        for (const auto& e : std::filesystem::directory_iterator(stringsDir, ec))
+            if (e.path().extension() == ".json") files.push_back(e.path());
     if (ec) std::fprintf(stderr, "strings: cannot read %s: %s\n", stringsDir.c_str(), ec.message().c_str());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
