@@ -18,6 +18,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/StringTableCheck.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -142,6 +143,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     // (Engine::AssetCheck::AddChecker), one section each.
     // --- scene ---------------------------------------------------------------------------------
     // --- render --------------------------------------------------------------------------------
+    Engine::RegisterRenderComponents(registry);
     // --- anim ----------------------------------------------------------------------------------
     Engine::RegisterAnimComponents(registry);
     Engine::AddAnimationAssetChecks();
