@@ -30,9 +30,9 @@ struct Pusher : Component {
     void VisitFields(FieldVisitor& v) override { v.Field("_onPush", _onPush); }
 };
 
-class SceneDataTest : public ::testing::Test {
+class AnimatorSceneDataTest : public ::testing::Test {
 protected:
-    SceneDataTest() {
+    AnimatorSceneDataTest() {
         registry.MakeCurrent();
         RegisterAnimComponents(registry);
         registry.Register<DestroyWhenEntered>("DestroyWhenEntered");
@@ -41,7 +41,7 @@ protected:
     ComponentRegistry registry;
 };
 
-TEST_F(SceneDataTest, SceneFileAnimatorPlaysItsControllerAndRunsItsHooks) {
+TEST_F(AnimatorSceneDataTest, SceneFileAnimatorPlaysItsControllerAndRunsItsHooks) {
     World world;
     world.AddSystem(std::make_unique<AnimatorSystem>());
     SceneLoader loader(world, registry);
@@ -78,7 +78,7 @@ TEST_F(SceneDataTest, SceneFileAnimatorPlaysItsControllerAndRunsItsHooks) {
     EXPECT_EQ(world.Find("Bubble"), nullptr);
 }
 
-TEST_F(SceneDataTest, AssetCheckReportsBrokenAnimationsAndUnknownControllers) {
+TEST_F(AnimatorSceneDataTest, AssetCheckReportsBrokenAnimationsAndUnknownControllers) {
     const fs::path dir = fs::path(testing::TempDir()) / "anim-check";
     fs::remove_all(dir);
     fs::create_directories(dir / "animations" / "clips");
