@@ -25,6 +25,7 @@ struct AnimatorStateHookBinding {
     }
 };
 
+/// Needs an AnimatorSystem in its World (the app installs one; tests add their own) to advance.
 /// Enters its controller's default state on its first frame. While its object is inactive or it is
 /// disabled it stands still and ignores triggers and booleans; when it is enabled again it starts over
 /// from the default state with the parameters' defaults, unless `_keepStateOnDisable`.
