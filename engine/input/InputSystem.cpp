@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -53,7 +54,8 @@ struct InputSystem::Impl {
     std::vector<Entry<std::function<void(const PointerEventData&)>>> observers;
     std::vector<Entry<std::function<void(const std::string&)>>> textListeners;
     std::vector<Entry<std::function<void(Key)>>> keyListeners;
-    std::array<FingerState, kMaxFingers> fingers;
+    // One per stream: the mouse shares finger number 0 with the first finger, but each has its own press.
+    std::array<FingerState, kMaxFingers + 1> fingers;
     bool textActive = false;
     std::function<void(bool)> textSwitch;
     int screenWidth = 1280, screenHeight = 800;
@@ -84,6 +86,9 @@ InputSystem* InputSystem::Current() {
 
 void InputSystem::Inject(PointerEventData event) {
     if (event.finger < 0 || event.finger >= kMaxFingers) return;
+    // No device reports a position that is not a number; the driver's input might.
+    if (!std::isfinite(event.screen.x) || !std::isfinite(event.screen.y)) return;
+    if (event.fromMouse) event.finger = 0;
     _impl->queue.emplace_back(event);
 }
 
@@ -193,7 +198,7 @@ void InputSystem::Impl::DispatchPointer(InputSystem& self, PointerEventData e) {
     e.world = self.ScreenToWorld(e.screen);
     CallAll(observers, e);
 
-    FingerState& finger = fingers[static_cast<size_t>(e.finger)];
+    FingerState& finger = fingers[e.fromMouse ? kMaxFingers : static_cast<size_t>(e.finger)];
     if (e.phase == PointerPhase::Began) {
         // A new press (or a second device on the same number) decides its owner afresh.
         finger.owner = Owner::None;

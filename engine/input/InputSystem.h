@@ -44,7 +44,7 @@ public:
 
     // --- injection (tests, automation driver, robot child) and device backends -------------------
     /// Queues a pointer event for the next dispatch. `world` is recomputed from `screen`; a finger outside
-    /// 0..2 is dropped.
+    /// 0..2 or a position that is not a finite number is dropped; the mouse is always finger 0.
     void Inject(PointerEventData event);
     /// Queues typed UTF-8 text; dropped while text input is off, as a keyboard sends none then.
     void InjectText(std::string utf8);

@@ -3,6 +3,8 @@
 #include "engine/input/tests/InputTestSupport.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 using namespace InputTest;
 using Log = std::vector<std::string>;
 
@@ -68,6 +70,20 @@ TEST_F(PointerRouting, ThePressGoesToTheNearestObjectAndItsReleaseToTheSameObjec
                             "touch2 Began 2 (1360,400)",
                             "touch2 Ended 2 (1360,400)",
                         }));
+}
+
+TEST_F(PointerRouting, TheMouseAndTheFirstFingerEachReleaseWhatTheyPressed) {
+    Card("left", {-3, 0, 0});
+    Card("right", {3, 0, 0});
+    w.input.Inject({0, PointerPhase::Began, Pixels(-3, 0), {}, true});
+    Press(0, PointerPhase::Began, 3, 0);
+    w.input.Inject({0, PointerPhase::Ended, Pixels(0, 0), {}, true});
+    Press(0, PointerPhase::Ended, 0, 0);
+    w.input.Inject({0, PointerPhase::Began, {NAN, 0}, {}, true});  // not a position: dropped
+    w.world.Tick();
+    EXPECT_EQ(w.Take(), (Log{"mouse Began 0 (400,400)", "left0 down 0 (-3.0,0.0)", "touch0 Began 0 (880,400)",
+                             "right0 down 0 (3.0,0.0)", "mouse Ended 0 (640,400)", "left0 up 0 (0.0,0.0)",
+                             "touch0 Ended 0 (640,400)", "right0 up 0 (0.0,0.0)"}));
 }
 
 TEST_F(PointerRouting, AWidgetThatTakesAPressKeepsTheWholePressFromTheWorld) {

@@ -1,6 +1,7 @@
 #include "engine/physics/box2d/ContactTracker.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/physics/Collision2D.h"
@@ -9,6 +10,16 @@
 namespace Engine::Box2D {
 
 namespace {
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+struct PairHash {
+    size_t operator()(const PairKey& k) const {
+        return std::hash<std::uint64_t>()(k.first * 0x9e3779b97f4a7c15ull ^ k.second);
+    }
+};
+PairKey Key(std::uint64_t a, std::uint64_t b) {
+    return {a, b};
+}
 
 Vec2 ToVec(b2Vec2 v) {
     return {v.x, v.y};
@@ -50,6 +61,7 @@ void CallEach(GameObject& object, const Collision2D& c, bool trigger, ContactPha
 
 void ContactTracker::Update(b2World& world) {
     std::vector<Pair> now;
+    std::unordered_map<PairKey, size_t, PairHash> nowIndex;  // pair key -> index in now
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         b2Fixture* fa = contact->GetFixtureA();
@@ -63,8 +75,7 @@ void ContactTracker::Update(b2World& world) {
             std::swap(fa, fb);
         }
         // A collider split into several fixtures touches once.
-        auto same = [&](const Pair& p) { return p.a == ra->id && p.b == rb->id; };
-        if (std::any_of(now.begin(), now.end(), same)) continue;
+        if (!nowIndex.emplace(Key(ra->id, rb->id), now.size()).second) continue;
 
         Pair pair;
         pair.a = ra->id;
@@ -94,22 +105,21 @@ void ContactTracker::Update(b2World& world) {
         now.push_back(std::move(pair));
     }
 
-    auto contains = [](const std::vector<Pair>& list, const Pair& p) {
-        return std::any_of(list.begin(), list.end(), [&](const Pair& q) { return q.a == p.a && q.b == p.b; });
-    };
     std::vector<Pair> exits, enters, next;
+    std::vector<bool> continued(now.size(), false);
     for (const Pair& old : _touching) {
-        auto it =
-            std::find_if(now.begin(), now.end(), [&](const Pair& q) { return q.a == old.a && q.b == old.b; });
-        if (it == now.end())
+        auto it = nowIndex.find(Key(old.a, old.b));
+        if (it == nowIndex.end()) {
             exits.push_back(old);
-        else
-            next.push_back(*it);  // fresh point and velocity, old place in the order
+        } else {
+            next.push_back(now[it->second]);  // fresh point and velocity, old place in the order
+            continued[it->second] = true;
+        }
     }
-    for (const Pair& p : now)
-        if (!contains(_touching, p)) {
-            enters.push_back(p);
-            next.push_back(p);
+    for (size_t i = 0; i < now.size(); ++i)
+        if (!continued[i]) {
+            enters.push_back(now[i]);
+            next.push_back(now[i]);
         }
     _touching = next;
 

@@ -105,6 +105,24 @@ TEST_F(PhysicsFixture, LosingAColliderEndsItsContactsForTheSideThatRemains) {
     (void)piece;
 }
 
+TEST_F(PhysicsFixture, ASceneSwitchEndsThePersistentObjectsContactsWithTheOldScene) {
+    world.RegisterScene("One", [this](World&) { Box("goal", {0, 0, 0}); });
+    world.RegisterScene("Two", [](World&) {});
+    ASSERT_TRUE(world.LoadSceneNow("One"));
+    GameObject& keeper = Box("keeper", {0.5f, 0, 0});
+    world.DontDestroyOnLoad(keeper);
+    world.Tick();
+    Take();
+    world.LoadScene("Two");
+    world.Tick();  // the old scene goes at the end of this frame
+    Take();
+    world.Tick();
+    EXPECT_EQ(Take(), (Log{"keeper CollisionExit (gone)"}));
+    world.Tick();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(physics.BodyCount(), 1);
+}
+
 TEST_F(PhysicsFixture, TwoPiecesWithoutRigidBodiesTouchWithoutPushingEachOther) {
     GameObject& a = Box("a", {0, 0, 0});
     GameObject& b = Box("b", {0.5f, 0, 0});
