@@ -12,7 +12,7 @@ packages=(
   fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libegl1 libgl1-mesa-dri libgles2
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxtst6
   clang libclang-rt-14-dev clang-format
 )
 
