@@ -54,7 +54,7 @@ void AudioSystem::RecordPlay(const AudioSource& source, const std::string& clip,
     r.volume = volume;
     r.loop = loop;
     r.oneShot = oneShot;
-    r.gameTime = World::Current() ? World::Current()->GameTime() : _now;
+    r.gameTime = source.GetWorld().GameTime();
     if (_log.size() >= kLogLimit) _log.erase(_log.begin());
     _log.push_back(std::move(r));
 }
@@ -86,8 +86,7 @@ std::vector<AudioPlayRecord> AudioSystem::TakePlays() {
     return out;
 }
 
-void AudioSystem::EndFrame(World& world) {
-    _now = world.GameTime();
+void AudioSystem::EndFrame(World&) {
     // Sources may start or stop others while advancing (none do today); walk a copy.
     auto sources = _sources;
     for (auto& ref : sources)

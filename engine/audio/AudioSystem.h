@@ -65,7 +65,6 @@ private:
     ClipDescriber _describer;
     std::vector<Ref<AudioSource>> _sources;  // those with something to play
     std::vector<AudioPlayRecord> _log;
-    double _now = 0;
 };
 
 }  // namespace Engine
