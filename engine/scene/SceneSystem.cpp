@@ -10,6 +10,8 @@ namespace Engine {
 SceneSystem::SceneSystem(World& world) : _loader(world, _registry) {}
 
 SceneSystem& SceneSystem::Install(World& world) {
+    // A second install would add a second provider reading the same files.
+    if (SceneSystem* existing = Of(world)) return *existing;
     SceneSystem& system = world.AddSystem(std::make_unique<SceneSystem>(world));
     system._registry.MakeCurrent();
     SceneLoader* loader = &system._loader;

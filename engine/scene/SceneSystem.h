@@ -15,7 +15,7 @@ public:
     explicit SceneSystem(World& world);
 
     /// Adds the system to the world, makes its registry the current one and plugs scene files into
-    /// World::LoadScene. Returns the installed system.
+    /// World::LoadScene. Returns the installed system (the one already there when called twice).
     static SceneSystem& Install(World& world);
     /// The world's scene system, or null when none is installed.
     static SceneSystem* Of(const World& world);
