@@ -1,12 +1,47 @@
 #include "game/GameRegistration.h"
 
+#include <cstdio>
+
 #include "engine/core/World.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/data/DataRegistration.h"
+#include "game/data/GameCatalogue.h"
+#include "game/shell/GamesHelper.h"
+#include "game/shell/ShellRegistration.h"
 
 namespace Quillfin {
 
+namespace {
+
+// The scene every game id opens until that game's own scene file exists.
+constexpr const char* kPlaceholderScene = "GamePlaceholder";
+
+}  // namespace
+
 void RegisterGame(Engine::World& world) {
-    // The loading scene is the app's first; until its controllers exist it is open water.
-    world.RegisterScene("Loading", [](Engine::World& w) { w.CreateObject("Background"); });
+    Engine::SceneSystem* scenes = Engine::SceneSystem::Of(world);
+    if (!scenes) {
+        std::fprintf(stderr, "mossaria: the game needs the scene system to read its scenes\n");
+        return;
+    }
+    // Every game module's component types, for the scene files.
+    Engine::ComponentRegistry& registry = scenes->Registry();
+    Data::RegisterDataComponents(registry);
+    UI::RegisterShellComponents(registry);
+
+    // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
+    // named by the id so that the game's own lookups (its id, its successes) already work.
+    Engine::SceneLoader* loader = &scenes->Loader();
+    world.AddSceneProvider(
+        [loader, catalogue = Data::GameCatalogue::Build()](Engine::World&, const std::string& name) {
+            const bool game = catalogue.Contains(name) || name == Utils::GamesHelper::PlayPianoMelody;
+            if (!game) return false;
+            Engine::AssetProblems problems;
+            const bool found = loader->LoadScene(kPlaceholderScene, problems);
+            for (const Engine::AssetProblem& p : problems)
+                std::fprintf(stderr, "%s\n", p.Line().c_str());
+            return found;
+        });
 }
 
 std::string FirstScene() {

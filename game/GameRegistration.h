@@ -8,7 +8,8 @@ class World;
 
 namespace Quillfin {
 
-/// Registers the game's scenes with the world.
+/// Registers every game module's component types with the world's scene system (installed before) and
+/// the placeholder scene of the game ids that have no scene file yet.
 void RegisterGame(Engine::World& world);
 /// The name of the scene the app starts on.
 std::string FirstScene();

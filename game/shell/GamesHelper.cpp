@@ -6,6 +6,9 @@
 
 #include "engine/core/Random.h"
 #include "game/data/DataController.h"
+#include "game/shell/PlayPianoMelodies.h"
+#include "game/shell/ScenesHelper.h"
+#include "game/shell/UIController.h"
 
 namespace Quillfin::Utils {
 
@@ -50,6 +53,30 @@ int GamesHelper::MelodyNumberFor(std::string_view game, int current, int default
 std::string GamesHelper::GameNameForScene(std::string_view scene, int melody) {
     if (scene.starts_with(PlayPianoMelody)) return std::string(PlayPianoMelody) + std::to_string(melody);
     return std::string(scene);
+}
+
+void GamesHelper::LoadGame(std::string_view gameName) {
+    const std::string scene =
+        IsPlayPianoMelodyGame(gameName) ? PreparePlayPianoMelodyScene(gameName) : std::string(gameName);
+    UI::UIController* ui = UI::UIController::Instance();
+    if (!ui) return;
+    // The curtain flag belongs to the game id, not to the scene it shares.
+    if (NeedLoadingScreen(gameName)) {
+        ui->LoadSceneWithLoadingScreen(scene);
+    } else {
+        ui->LoadScene(scene, true);
+    }
+}
+
+std::string GamesHelper::PreparePlayPianoMelodyScene(std::string_view game) {
+    using Games::PlayPiano::PlayPianoMelodies;
+    PlayPianoMelodies::Melody =
+        MelodyNumberFor(game, PlayPianoMelodies::Melody, PlayPianoMelodies::DefaultMelody);
+    return std::string(PlayPianoMelody);
+}
+
+std::string GamesHelper::GetGameName() {
+    return GameNameForScene(ScenesHelper::GetCurrentScene(), Games::PlayPiano::PlayPianoMelodies::Melody);
 }
 
 bool GamesHelper::NeedLoadingScreen(std::string_view game) {

@@ -30,6 +30,14 @@ public:
     /// The game id played in `scene`: the shared piano scene becomes "PlayPianoMelody" + `melody`.
     static std::string GameNameForScene(std::string_view scene, int melody);
 
+    /// Loads a game by id: the shared piano scene for the melodies, the curtain for the games that need it.
+    /// Nothing without a user-interface controller (the melody number may be set all the same).
+    static void LoadGame(std::string_view gameName);
+    /// Sets the melody number from a piano-melody id and returns the shared scene's name.
+    static std::string PreparePlayPianoMelodyScene(std::string_view game);
+    /// The id of the game being played: the active scene's name, or "PlayPianoMelody" + the melody.
+    static std::string GetGameName();
+
     /// The game's curtain flag; false without a data controller or for an id not in the catalogue.
     static bool NeedLoadingScreen(std::string_view game);
     /// The game's success count; 0 without a data controller or for an id not in the catalogue.

@@ -1,0 +1,40 @@
+#include "game/shell/Background.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/shell/NotificationsHelper.h"
+
+namespace Quillfin::UI {
+
+Background* Background::_instance = nullptr;
+
+Background::~Background() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void Background::Awake() {
+    // A second loading scene brings a second copy: the first one stays.
+    if (_instance && _instance != this) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
+
+void Background::Start() {
+    if (_instance != this) return;
+    Utils::NotificationsHelper::NotifyLoadingScreen("Background");
+}
+
+void Background::Update() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    const Engine::Vec3 at = camera->GetTransform().Position();
+    Engine::Transform& own = GetTransform();
+    own.SetPosition({at.x, at.y, own.Position().z});
+}
+
+}  // namespace Quillfin::UI

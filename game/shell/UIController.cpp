@@ -1,0 +1,146 @@
+#include "game/shell/UIController.h"
+
+#include "engine/core/World.h"
+#include "engine/scene/Fields.h"
+#include "game/data/MenuHelper.h"
+#include "game/shell/GamesHelper.h"
+#include "game/shell/NotificationsHelper.h"
+#include "game/shell/ScenesHelper.h"
+#include "game/shell/ShellAudio.h"
+
+namespace Quillfin::UI {
+
+UIController* UIController::_instance = nullptr;
+
+UIController::~UIController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void UIController::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("_loadingScreen", _loadingScreen);
+    v.Field("_mainMenuLoadingScreen", _mainMenuLoadingScreen);
+    v.Field("_returnButton", _returnButton);
+    v.Field("_nextButton", _nextButton);
+    v.Field("_gameBar", _gameBar);
+}
+
+void UIController::Awake() {
+    if (_instance && _instance != this) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
+
+void UIController::Start() {
+    if (_instance != this) return;
+    Utils::NotificationsHelper::NotifyLoadingScreen("UIController");
+}
+
+void UIController::LoadScene(std::string_view scene, bool soundEffect) {
+    if (scene.empty()) return;
+    const std::string& active = GetWorld().ActiveSceneName();
+    // Reloading the same scene keeps the older previous scene.
+    if (active != scene) PreviousScene = active;
+    RemoveSettings(soundEffect);
+    _endGame = false;
+    GetWorld().LoadScene(std::string(scene));
+    ConfigureSettings(scene);
+}
+
+void UIController::LoadSceneWithLoadingScreen(std::string_view scene) {
+    StartRoutine(LoadSceneWithLoadingScreenRoutine(std::string(scene)));
+}
+
+Engine::Routine UIController::LoadSceneWithLoadingScreenRoutine(std::string scene) {
+    _loadingScene = true;
+    PlayUISoundEffect();
+    if (Loading::LoadingScreen* curtain = _loadingScreen.Get()) curtain->GetGameObject().SetActive(true);
+    co_await Engine::Wait(LoadingSceneAnimationTime);
+    LoadScene(scene, false);
+}
+
+void UIController::SceneLoaded() {
+    StartRoutine(SceneLoadedRoutine());
+}
+
+Engine::Routine UIController::SceneLoadedRoutine() {
+    if (!_loadingScreen) co_return;
+    _loadingScreen->PlayAnimation(EndLoadingSceneTrigger);
+    co_await Engine::Wait(LoadingSceneAnimationTime);
+    if (Loading::LoadingScreen* curtain = _loadingScreen.Get()) curtain->GetGameObject().SetActive(false);
+    _loadingScene = false;
+}
+
+void UIController::ReloadScene() {
+    ReloadingScene = true;
+    Utils::GamesHelper::LoadGame(Utils::ScenesHelper::GetCurrentScene());
+}
+
+void UIController::LoadMenu() {
+    _mode = GameMode::Simple;
+    _previousRandomGame = NoGameSelected;
+    LoadScene(Utils::ScenesHelper::MainMenu, true);
+}
+
+void UIController::LoadPreviousScene() {
+    if (PreviousScene.empty()) return;
+    // A copy: LoadScene rewrites PreviousScene.
+    const std::string scene = PreviousScene;
+    LoadScene(scene, true);
+}
+
+void UIController::LoadRandomGame() {
+    if (auto game = Utils::GamesHelper::DrawRandomGame(_previousRandomGame))
+        Utils::GamesHelper::LoadGame(*game);
+}
+
+void UIController::SimpleMode() {
+    _mode = GameMode::Simple;
+    _previousRandomGame = NoGameSelected;
+}
+
+void UIController::RandomMode() {
+    _mode = GameMode::Random;
+    LoadRandomGame();
+}
+
+void UIController::LoadMainMenu() {
+    GetWorld().LoadScene(std::string(Utils::ScenesHelper::MainMenu));
+    if (Engine::Animator* transition = _mainMenuLoadingScreen.Get())
+        transition->SetTrigger(std::string(LoadMainMenuTrigger));
+}
+
+void UIController::PlayUISoundEffect() {
+    Utils::ShellAudio::PlayUIClick();
+}
+
+void UIController::RemoveSettings(bool soundEffect) {
+    // The settings panel and the blinking end-of-game buttons come with the congratulations.
+    if (soundEffect) PlayUISoundEffect();
+}
+
+void UIController::ConfigureSettings(std::string_view scene) {
+    if (Engine::GameObject* bar = _gameBar.Get()) {
+        const bool menu = scene == Utils::ScenesHelper::MainMenu || Data::MenuHelper::Find(scene) != nullptr;
+        bar->SetActive(!menu);
+    }
+    if (_mode == GameMode::Random) {
+        ToRandomMode();
+    } else {
+        ToSimpleMode();
+    }
+}
+
+void UIController::ToRandomMode() {
+    if (Engine::GameObject* button = _returnButton.Get()) button->SetActive(false);
+    if (Engine::GameObject* button = _nextButton.Get()) button->SetActive(true);
+}
+
+void UIController::ToSimpleMode() {
+    if (Engine::GameObject* button = _returnButton.Get()) button->SetActive(true);
+    if (Engine::GameObject* button = _nextButton.Get()) button->SetActive(false);
+}
+
+}  // namespace Quillfin::UI
