@@ -1,11 +1,14 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlInputTranslator.h"
 #include "engine/render/sdl/SdlEvents.h"
 
 namespace Engine {
 
-SdlInputBackend::SdlInputBackend(InputSystem& input) : _translator(input) {
-    _listener = AddSdlEventListener([this](const SDL_Event& e) { _translator.Handle(e); });
+SdlInputBackend::SdlInputBackend(InputSystem& input)
+    : _translator(std::make_unique<SdlInputTranslator>(input)) {
+    _listener = AddSdlEventListener([this](const SDL_Event& e) { _translator->Handle(e); });
     input.SetTextInputSwitch([](bool on) {
         if (on)
             SDL_StartTextInput();

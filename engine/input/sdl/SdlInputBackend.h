@@ -1,11 +1,13 @@
 #pragma once
-// Connects an InputSystem to the SDL events the window pumps.
+// Connects an InputSystem to the SDL events the window pumps. Free of SDL types, so the app can add it.
 #include <memory>
 
 #include "engine/core/System.h"
-#include "engine/input/sdl/SdlInputTranslator.h"
 
 namespace Engine {
+
+class InputSystem;
+class SdlInputTranslator;
 
 /// Added to the World after its InputSystem (which it must not outlive). Listens to every pumped SDL event,
 /// and switches SDL's text input (the on-screen keyboard on touch devices) with the input system's.
@@ -17,7 +19,7 @@ public:
     SdlInputBackend& operator=(const SdlInputBackend&) = delete;
 
 private:
-    SdlInputTranslator _translator;
+    std::unique_ptr<SdlInputTranslator> _translator;
     int _listener = 0;
 };
 

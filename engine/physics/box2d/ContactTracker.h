@@ -22,10 +22,6 @@ public:
     /// that slid from one goal onto another leaves the first before it stays on the second), enters of new
     /// pairs, then stays of every touching pair in the order they began.
     void Update(b2World& world);
-    /// Forgets every pair without events (the world is being torn down).
-    void Clear() { _touching.clear(); }
-    /// Pairs touching after the last step.
-    size_t TouchingCount() const { return _touching.size(); }
 
 private:
     struct Pair {
