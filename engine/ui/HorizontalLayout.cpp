@@ -23,17 +23,23 @@ void HorizontalLayout::SetPadding(float left, float right, float top, float bott
 }
 
 float HorizontalLayout::PreferredWidth() const {
+    auto* own = GetComponent<RectTransform>();
+    return own ? RowWidth(own->LayoutRect()) + _paddingLeft + _paddingRight : 0;
+}
+
+float HorizontalLayout::RowWidth(const Rect& area) const {
     const auto children = LaidOutChildren(GetGameObject());
-    float w = _paddingLeft + _paddingRight;
+    float w = 0;
     for (size_t i = 0; i < children.size(); ++i)
-        w += children[i]->LayoutRect().w + (i > 0 ? _spacing : 0);
+        w += children[i]->LayoutRectIn(area).w + (i > 0 ? _spacing : 0);
     return w;
 }
 
 void HorizontalLayout::Apply() {
-    auto* own = GetComponent<RectTransform>();
-    if (!own) return;
-    const Rect area = own->LayoutRect();
+    if (auto* own = GetComponent<RectTransform>()) ApplyIn(own->LayoutRect());
+}
+
+void HorizontalLayout::ApplyIn(const Rect& area) {
     const auto children = LaidOutChildren(GetGameObject());
     if (children.empty()) return;
 
@@ -41,11 +47,11 @@ void HorizontalLayout::Apply() {
     const float hFactor = (a % 3) * 0.5f, vFactor = (a / 3) * 0.5f;
     const float innerW = area.w - _paddingLeft - _paddingRight;
     const float innerH = area.h - _paddingTop - _paddingBottom;
-    const float total = PreferredWidth() - _paddingLeft - _paddingRight;
+    const float total = RowWidth(area);
 
     float x = _paddingLeft + (innerW - total) * hFactor;
     for (RectTransform* child : children) {
-        const Rect r = child->LayoutRect();
+        const Rect r = child->LayoutRectIn(area);
         const float w = r.w;
         const float h = _controlChildHeight ? innerH : r.h;
         const float y = _paddingTop + (innerH - h) * vFactor;

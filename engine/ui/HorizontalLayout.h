@@ -1,6 +1,7 @@
 #pragma once
 // Lays the active child rectangles of its object left to right, in sibling order.
 #include "engine/core/Component.h"
+#include "engine/render/Rect.h"
 
 namespace Engine {
 
@@ -32,10 +33,14 @@ public:
 
     /// Places the children now.
     void Apply();
+    /// Places them in `area`, this object's layout rectangle (canvas units), during a walk of the canvas.
+    void ApplyIn(const Rect& area);
 
     void VisitFields(FieldVisitor& v) override;
 
 private:
+    float RowWidth(const Rect& area) const;
+
     float _spacing = 0;
     float _paddingLeft = 0, _paddingRight = 0, _paddingTop = 0, _paddingBottom = 0;
     ChildAlignment _childAlignment = ChildAlignment::MiddleLeft;

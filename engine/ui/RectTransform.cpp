@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -41,13 +43,21 @@ Rect RectTransform::ParentArea() const {
     return {0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
 }
 
+bool RectTransform::IsCanvasRoot() const {
+    auto* canvas = GetComponent<Canvas>();
+    return canvas && canvas->IsRoot();
+}
+
 Rect RectTransform::LayoutRect() const {
     // The canvas's own rectangle is the whole canvas, whatever its fields say.
-    if (auto* canvas = GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
-        const Vec2 size = canvas->CanvasSize();
+    if (IsCanvasRoot()) {
+        const Vec2 size = GetComponent<Canvas>()->CanvasSize();
         return {0, 0, size.x, size.y};
     }
-    const Rect p = ParentArea();
+    return LayoutRectIn(ParentArea());
+}
+
+Rect RectTransform::LayoutRectIn(const Rect& p) const {
     const float ax0 = p.x + _anchorMin.x * p.w, ax1 = p.x + _anchorMax.x * p.w;
     const float ay0 = p.y + _anchorMin.y * p.h, ay1 = p.y + _anchorMax.y * p.h;
     const float w = (ax1 - ax0) + _sizeDelta.x, h = (ay1 - ay0) + _sizeDelta.y;
@@ -56,19 +66,27 @@ Rect RectTransform::LayoutRect() const {
     return {px - w * _pivot.x, py - h * _pivot.y, w, h};
 }
 
+RectTransform::Mapping RectTransform::Mapping::Then(Vec2 pivot, Vec2 s) const {
+    // p -> this(pivot + (p - pivot) * s)
+    return {{scale.x * s.x, scale.y * s.y},
+            {offset.x + scale.x * pivot.x * (1 - s.x), offset.y + scale.y * pivot.y * (1 - s.y)}};
+}
+
+RectTransform::Mapping RectTransform::ChildMapping(const Mapping& parent, const Rect& layout) const {
+    const Vec3 s = GetTransform().LocalScale();
+    // The root canvas is driven by the screen, so its own scale is not applied.
+    if ((s.x == 1 && s.y == 1) || IsCanvasRoot()) return parent;
+    return parent.Then({layout.x + layout.w * _pivot.x, layout.y + layout.h * _pivot.y}, {s.x, s.y});
+}
+
 RectTransform::Mapping RectTransform::ToCanvas() const {
+    // The chain of rectangles from the root down, each scaling about its own pivot.
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r; r = r->ParentRect())
+        chain.push_back(r);
     Mapping m;
-    // Compose each rectangle's scale about its own pivot, from the nearest one up to the root.
-    for (const RectTransform* r = this; r; r = r->ParentRect()) {
-        if (auto* canvas = r->GetComponent<Canvas>(); canvas && canvas->IsRoot()) break;
-        const Vec3 s = r->GetTransform().LocalScale();
-        if (s.x == 1 && s.y == 1) continue;
-        const Rect l = r->LayoutRect();
-        const Vec2 pivot{l.x + l.w * r->_pivot.x, l.y + l.h * r->_pivot.y};
-        // outer(p) = pivot + (p - pivot) * s, applied after the mapping built so far.
-        m.offset = {pivot.x + (m.offset.x - pivot.x) * s.x, pivot.y + (m.offset.y - pivot.y) * s.y};
-        m.scale = {m.scale.x * s.x, m.scale.y * s.y};
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        m = (*it)->ChildMapping(m, (*it)->LayoutRect());
     return m;
 }
 

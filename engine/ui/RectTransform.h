@@ -38,6 +38,10 @@ public:
 
     /// The rectangle in canvas units before any scale: where the layout puts it.
     Rect LayoutRect() const;
+    /// The same for a given parent rectangle (canvas units): one step of a walk down the hierarchy.
+    Rect LayoutRectIn(const Rect& parentArea) const;
+    /// True for the rectangle of a root canvas's own object, which always covers the whole canvas.
+    bool IsCanvasRoot() const;
     /// The rectangle in canvas units after the scales of this object and its ancestors.
     Rect CanvasRect() const;
     /// The rectangle in screen pixels (top left origin) as drawn and as touched.
@@ -49,13 +53,18 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
-private:
-    // Axis-aligned scale and offset from this object's layout space to canvas units.
+    /// An axis-aligned scale and offset from a rectangle's layout space to canvas units.
     struct Mapping {
         Vec2 scale{1, 1};
         Vec2 offset{0, 0};
         Rect Apply(const Rect& r) const;
+        /// This mapping after a scale about `pivot` (inner space to this one's input space).
+        Mapping Then(Vec2 pivot, Vec2 s) const;
     };
+    /// The mapping of this object's children given its parent's and its own layout rectangle.
+    Mapping ChildMapping(const Mapping& parent, const Rect& layout) const;
+
+private:
     Mapping ToCanvas() const;
     Rect ParentArea() const;
 

@@ -36,9 +36,12 @@ void Selectable::SetTargetGraphic(UIGraphic* graphic) {
 Rect Selectable::HitRect() const {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return {};
-    Rect r = rect->ScreenRect();
     const Canvas* canvas = rect->RootCanvas();
-    const float minSize = kMinTouchSize * (canvas ? canvas->ScaleFactor() : 1.0f);
+    return GrowToTouchSize(rect->ScreenRect(), canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
+Rect Selectable::GrowToTouchSize(Rect r, float canvasScale) {
+    const float minSize = kMinTouchSize * canvasScale;
     if (r.w < minSize) {
         r.x -= (minSize - r.w) / 2;
         r.w = minSize;
@@ -51,8 +54,7 @@ Rect Selectable::HitRect() const {
 }
 
 bool Selectable::HitTest(Vec2 p) const {
-    const Rect r = HitRect();
-    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+    return HitRect().Contains(p);
 }
 
 void Selectable::PointerDown(const UIPointer& p) {

@@ -33,6 +33,8 @@ public:
     /// least kMinTouchSize reference pixels each way.
     Rect HitRect() const;
     bool HitTest(Vec2 screen) const;
+    /// `screen` (pixels) grown about its centre to the touch size; `canvasScale` is pixels per canvas unit.
+    static Rect GrowToTouchSize(Rect screen, float canvasScale);
     /// A press is held on the widget (by any finger), whether or not the pointer is over it now.
     bool IsPressed() const { return _pressFinger >= 0; }
 

@@ -115,50 +115,78 @@ std::vector<Canvas*> UISystem::CanvasesTopFirst() const {
     return out;
 }
 
-void UISystem::VisitCanvas(GameObject& root, const std::function<void(GameObject&)>& fn) const {
-    fn(root);
-    // A copy: a visit may reparent (a layout never does, but game code reached through a draw might).
-    const std::vector<Transform*> children = root.GetTransform().Children();
-    for (Transform* child : children)
-        if (child->Owner().ActiveSelf()) VisitCanvas(child->Owner(), fn);
+void UISystem::Walk(Canvas& canvas, const std::function<void(const Node&)>& fn) {
+    const Vec2 size = canvas.CanvasSize();
+    WalkObject(canvas.GetGameObject(), {0, 0, size.x, size.y}, {}, canvas.ScaleFactor(), fn);
 }
 
-void UISystem::ApplyLayouts() {
-    for (Canvas* canvas : CanvasesTopFirst())
-        VisitCanvas(canvas->GetGameObject(), [](GameObject& o) {
-            for (HorizontalLayout* layout : o.GetComponents<HorizontalLayout>())
-                if (layout->Enabled()) layout->Apply();
-        });
+void UISystem::WalkObject(GameObject& o, const Rect& parentLayout, const RectTransform::Mapping& parentMap,
+                          float k, const std::function<void(const Node&)>& fn) {
+    Rect layout = parentLayout;
+    RectTransform::Mapping map = parentMap;
+    auto* rect = o.GetComponent<RectTransform>();
+    if (rect) {
+        if (!rect->IsCanvasRoot()) layout = rect->LayoutRectIn(parentLayout);
+        // Layouts place the children before they are reached.
+        for (HorizontalLayout* layoutGroup : o.GetComponents<HorizontalLayout>())
+            if (layoutGroup->Enabled()) layoutGroup->ApplyIn(layout);
+        if (_refreshAllTexts)
+            for (UIText* text : o.GetComponents<UIText>())
+                RefreshText(*text);
+        const Rect c = map.Apply(layout);
+        fn(Node{o, rect, {c.x * k, c.y * k, c.w * k, c.h * k}, k * map.scale.y});
+        map = rect->ChildMapping(map, layout);
+    } else {
+        fn(Node{o, nullptr, {}, k});
+    }
+    // A copy: a visit may reparent (game code reached through a text refresh, say).
+    const std::vector<Transform*> children = o.GetTransform().Children();
+    for (Transform* child : children)
+        if (child->Owner().ActiveSelf()) WalkObject(child->Owner(), layout, map, k, fn);
+}
+
+void UISystem::RefreshText(UIText& text) {
+    if (text.HasBinding()) text.RefreshLocalized();
 }
 
 void UISystem::Refresh() {
     Connect();
-    ApplyLayouts();
-    const bool all = *_hooks->textsDirty;
+    _refreshAllTexts = *_hooks->textsDirty;
     *_hooks->textsDirty = false;
-    for (UIText* text : _world.FindObjectsOfType<UIText>())
-        if (text->HasBinding() && (all || text->NeedsRefresh())) text->RefreshLocalized();
+    for (Canvas* canvas : CanvasesTopFirst())
+        Walk(*canvas, [this](const Node& n) {
+            // Texts that could not be fetched yet (the service was not ready) try again every frame.
+            if (n.rect && !_refreshAllTexts)
+                for (UIText* text : n.object.GetComponents<UIText>())
+                    if (text->NeedsRefresh()) RefreshText(*text);
+        });
+    _refreshAllTexts = false;
 }
 
 Selectable* UISystem::WidgetAt(Vec2 screen, bool* blocked) {
     if (blocked) *blocked = false;
+    struct Candidate {
+        Component* component;
+        Rect screen;
+    };
     for (Canvas* canvas : CanvasesTopFirst()) {
-        std::vector<Component*> candidates;  // in drawing order: the last one is on top
-        VisitCanvas(canvas->GetGameObject(), [&](GameObject& o) {
-            if (!o.GetComponent<RectTransform>()) return;
-            for (Component* c : o.Components())
+        const float k = canvas->ScaleFactor();
+        std::vector<Candidate> candidates;  // in drawing order: the last one is on top
+        Walk(*canvas, [&](const Node& n) {
+            if (!n.rect) return;
+            for (Component* c : n.object.Components())
                 if (c->Enabled() && (dynamic_cast<Selectable*>(c) || dynamic_cast<UIGraphic*>(c)))
-                    candidates.push_back(c);
+                    candidates.push_back({c, n.screen});
         });
         for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-            if (auto* widget = dynamic_cast<Selectable*>(*it)) {
-                if (!widget->HitTest(screen)) continue;
+            if (auto* widget = dynamic_cast<Selectable*>(it->component)) {
+                // The touch size is in reference pixels whatever the widget's own scale.
+                if (!Selectable::GrowToTouchSize(it->screen, k).Contains(screen)) continue;
                 if (blocked) *blocked = true;
                 return widget;
             }
-            auto* graphic = static_cast<UIGraphic*>(*it);
-            if (!graphic->RaycastTarget()) continue;
-            if (!graphic->GetComponent<RectTransform>()->ScreenRect().Contains(screen)) continue;
+            auto* graphic = static_cast<UIGraphic*>(it->component);
+            if (!graphic->RaycastTarget() || !it->screen.Contains(screen)) continue;
             if (blocked) *blocked = true;
             // A press on a button's label or icon is a press on the button.
             Selectable* owner = graphic->GetGameObject().GetComponentInParent<Selectable>();
@@ -177,7 +205,6 @@ bool UISystem::HandlePointer(const PointerEventData& e) {
             _presses.erase(it);
             if (Selectable* w = old.Get()) w->PointerCancel();
         }
-        ApplyLayouts();
         bool blocked = false;
         Selectable* widget = WidgetAt(e.screen, &blocked);
         // A press anywhere but on the field being edited ends its editing, world presses included.
@@ -204,23 +231,21 @@ bool UISystem::HandlePointer(const PointerEventData& e) {
 }
 
 void UISystem::Draw(DrawList& list) {
-    Refresh();
+    Connect();
+    _refreshAllTexts = *_hooks->textsDirty;
+    *_hooks->textsDirty = false;
     std::vector<Canvas*> canvases = CanvasesTopFirst();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const float k = (*it)->ScaleFactor();
-        VisitCanvas((*it)->GetGameObject(), [&](GameObject& o) {
-            auto* rect = o.GetComponent<RectTransform>();
-            if (!rect) return;
-            std::vector<UIGraphic*> graphics = o.GetComponents<UIGraphic>();
-            if (graphics.empty()) return;
-            const Rect screen = rect->ScreenRect();
-            const Rect layout = rect->LayoutRect();
-            // Sizes inside a graphic (fonts, corners) follow the scale animations of its rectangle too.
-            const float scale = layout.h > 0 ? k * rect->CanvasRect().h / layout.h : k;
-            for (UIGraphic* g : graphics)
-                if (g->Enabled()) g->Draw(list, screen, scale);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        Walk(**it, [&](const Node& n) {
+            if (!n.rect) return;
+            for (Component* c : n.object.Components()) {
+                auto* g = dynamic_cast<UIGraphic*>(c);
+                if (!g || !g->Enabled()) continue;
+                if (auto* text = dynamic_cast<UIText*>(g); text && text->NeedsRefresh()) RefreshText(*text);
+                g->Draw(list, n.screen, n.scale);
+            }
         });
-    }
+    _refreshAllTexts = false;
 }
 
 void UISystem::SetFocus(InputField* field) {

@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -17,6 +19,7 @@ class DrawList;
 class GameObject;
 class InputField;
 class Selectable;
+class UIText;
 struct PointerEventData;
 
 /// Add one per World after the input and render systems (it hooks into both when they are present; a
@@ -65,14 +68,25 @@ public:
 
 private:
     struct Hooks;
+    // One object met in a walk down a canvas, with its rectangle worked out on the way down.
+    struct Node {
+        GameObject& object;
+        RectTransform* rect;  // null for an object without one (it only groups its children)
+        Rect screen;          // pixels
+        float scale;          // pixels per canvas unit for this object (its scales included)
+    };
     void Connect();
-    void ApplyLayouts();
-    void VisitCanvas(GameObject& root, const std::function<void(GameObject&)>& fn) const;
+    /// Walks the canvas's active subtree in drawing order, applying layouts before their children.
+    void Walk(Canvas& canvas, const std::function<void(const Node&)>& fn);
+    void WalkObject(GameObject& o, const Rect& parentLayout, const RectTransform::Mapping& parentMap, float k,
+                    const std::function<void(const Node&)>& fn);
+    void RefreshText(UIText& text);
 
     World& _world;
     Vec2 _screenSize{0, 0};
     // Fingers whose press the UI took, with the widget pressed (null: a background took it).
     std::map<int, Ref<Selectable>> _presses;
+    bool _refreshAllTexts = false;  // during a walk: the language or a global variable changed
     Ref<InputField> _focused;
     std::unique_ptr<Hooks> _hooks;
 };
