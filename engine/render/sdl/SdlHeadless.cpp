@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -63,8 +64,16 @@ std::unique_ptr<RenderDevice> OffscreenGlDevice(int width, int height) {
             return Wrap(p.window, p.renderer, width, height);
         }
     // The offscreen driver needs no display; it must be chosen before video starts.
+    // The variable is put back afterwards so that programs we start (the URL opener) do not inherit it.
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (before)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    if (started != 0) return nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") != 0) {
         // Video already runs on a real display (a test under X): use the software path instead.
