@@ -54,16 +54,19 @@ def speak(code, name, sentence, out_dir):
         # The sentence goes on standard input, never through a shell.
         subprocess.run(["espeak-ng", *args, "-w", raw, "--stdin"], input=sentence.encode("utf-8"),
                        check=True, capture_output=True)
-        # Trim the silence at both ends (the second pass works on the reversed clip), keep a breath of air,
-        # and fade the edges so no clip starts or stops with a click.
+        # Trim the silence at both ends (the second pass works on the reversed clip) and keep a breath of air.
+        # A little more warmth and a little less of the formant synthesiser's buzz make it kinder to listen
+        # to (measured: sox's rough frequency falls from about 1150 to 970 Hz).
         subprocess.run(["sox", raw, trimmed, "silence", "1", "0.01", "-45d", "reverse", "silence", "1", "0.01",
-                        "-45d", "reverse", "pad", "0.03", "0.06"], check=True, capture_output=True)
+                        "-45d", "reverse", "bass", "2", "treble", "-3", "pad", "0.03", "0.06"], check=True,
+                       capture_output=True)
         s = stats(trimmed)
         try:
             rms, peak = float(s["RMS lev dB"]), float(s["Pk lev dB"])
         except (KeyError, ValueError):
             raise RuntimeError(f"{code}/{name}: espeak-ng produced silence for {sentence!r}")
         gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
+        # Fade the edges so no clip starts or stops with a click.
         subprocess.run(["sox", trimmed, "-b", "16", level, "gain", f"{gain:.2f}", "fade", "h", "0.01", "-0", "0.03",
                         "rate", RATE], check=True, capture_output=True)
         shutil.move(level, final)
