@@ -215,11 +215,15 @@ void InputSystem::Impl::DispatchPointer(InputSystem& self, PointerEventData e) {
         return;
     }
 
-    // The rest of a press goes where its beginning went; a stray move (no press) goes to the world.
+    // The rest of a press goes where its beginning went. A widget's press goes to that widget only. A world
+    // press (or a stray move) is still shown to every interceptor, so one that watches world touches (a
+    // paint layer) sees whole strokes, but none can take it over midway: the world would lose its end.
     if (finger.owner == Owner::Interceptor) {
         for (auto& entry : std::vector(interceptors))
             if (entry.handle == finger.interceptor && IsRegistered(interceptors, entry.handle)) entry.fn(e);
     } else {
+        for (auto& entry : std::vector(interceptors))
+            if (IsRegistered(interceptors, entry.handle)) entry.fn(e);
         DeliverToWorld(e, finger);
     }
     if (e.IsEnd()) finger.owner = Owner::None;

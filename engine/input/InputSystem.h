@@ -19,8 +19,9 @@ enum class Key { Enter, Backspace, Escape };
 /// One per World. Each pointer event, in order:
 ///   1. its world position is computed through the main camera;
 ///   2. observers see it (driver logs, tests);
-///   3. interceptors (the UI), highest order first, until one returns true; a press taken there keeps its
-///      finger's later events away from the world until it ends;
+///   3. interceptors (the UI), highest order first: a Began goes to each until one returns true, and then
+///      that one alone gets the rest of the press, which the world never sees; the later events of a press
+///      that began on the world go to every interceptor (their answer ignored) and then to the world;
 ///   4. otherwise the world gets it: every touch player (TouchPlayerBinding), then on Began the object
 ///   nearest
 ///      the viewer whose collider holds the point gets OnPointerDown on all its components, and at that
@@ -51,7 +52,8 @@ public:
     void InjectKey(Key key);
 
     // --- pointer routing -------------------------------------------------------------------------
-    /// Adds a pointer interceptor; higher orders are asked first, equal orders in registration order.
+    /// Adds a pointer interceptor; higher orders are asked first, equal orders in registration order. Only a
+    /// Began can be taken; an interceptor that returns false for every event watches the world's presses.
     Handle AddPointerInterceptor(int order, PointerInterceptor interceptor);
     /// Sees every pointer event before the interceptors; its return value is ignored.
     Handle AddPointerObserver(std::function<void(const PointerEventData&)> observer);

@@ -102,12 +102,16 @@ TEST_F(PointerRouting, AWidgetThatTakesAPressKeepsTheWholePressFromTheWorld) {
     w.input.Inject({0, PointerPhase::Ended, {640, 400}, {}, false});
     w.input.Inject(
         {1, PointerPhase::Began, {640, 400}, {}, false});  // on the card: asked, refused, the world's
+    w.input.Inject({1, PointerPhase::Moved, {640, 50}, {}, false});  // over the bar: the bar cannot take it
     w.input.Inject({1, PointerPhase::Ended, {640, 400}, {}, false});
     w.world.Tick();
+    // The bar's press goes to the bar alone; the world's press is shown to both, then the world has it.
     EXPECT_EQ(widgets, (Log{"high Began 0 (640,50)", "low Began 0 (640,50)", "low Moved 0 (640,400)",
-                            "low Ended 0 (640,400)", "high Began 1 (640,400)", "low Began 1 (640,400)"}));
-    EXPECT_EQ(w.Take(), (Log{"touch1 Began 1 (640,400)", "card0 down 1 (0.0,0.0)", "touch1 Ended 1 (640,400)",
-                             "card0 up 1 (0.0,0.0)"}));
+                            "low Ended 0 (640,400)", "high Began 1 (640,400)", "low Began 1 (640,400)",
+                            "high Moved 1 (640,50)", "low Moved 1 (640,50)", "high Ended 1 (640,400)",
+                            "low Ended 1 (640,400)"}));
+    EXPECT_EQ(w.Take(), (Log{"touch1 Began 1 (640,400)", "card0 down 1 (0.0,0.0)", "touch1 Moved 1 (640,50)",
+                             "touch1 Ended 1 (640,400)", "card0 up 1 (0.0,0.0)"}));
 
     w.input.Remove(high);
     widgets.clear();
