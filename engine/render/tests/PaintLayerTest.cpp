@@ -89,6 +89,18 @@ TEST_F(Paint, InputSwitchStartOutsideAndFinishStroke) {
     }
 }
 
+TEST_F(Paint, APressOnTheAreaPaintsOnceInputIsSwitchedOnDuringIt) {
+    layer->SetInputEnabled(false);
+    Send(0, Phase::Began, {2, 0});
+    Send(0, Phase::Moved, {2, 0.3f});
+    EXPECT_EQ(layer->CoveredFraction(), 0);
+    layer->SetInputEnabled(true);
+    Send(0, Phase::Moved, {2, -0.3f});
+    Send(0, Phase::Moved, {2, -0.6f});
+    EXPECT_GT(CanvasAlpha({2, -0.5f}), 0.9f);
+    EXPECT_EQ(CanvasAlpha({2, 0.3f}), 0);  // nothing from while it was off
+}
+
 TEST_F(Paint, FingersHaveTheirOwnStrokes) {
     Send(0, Phase::Began, {1.5f, 0.5f});
     Send(1, Phase::Began, {2.5f, -0.5f});
