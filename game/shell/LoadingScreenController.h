@@ -45,6 +45,9 @@ public:
     /// How many features are in (the progress bar shows it).
     int LoadedCount() const;
 
+    /// Where the messages go (a screen built in code; scene files set `_loadingText`).
+    void SetLoadingTextWidget(Engine::UIText* text) { _loadingText = text; }
+
     void VisitFields(Engine::FieldVisitor& v) override;
 
 protected:

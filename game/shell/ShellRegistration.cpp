@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/shell/Background.h"
 #include "game/shell/FPSController.h"
+#include "game/shell/FeatureStandIn.h"
 #include "game/shell/GameButton.h"
 #include "game/shell/GamePlaceholder.h"
 #include "game/shell/LoadingProgressBar.h"
@@ -22,6 +23,7 @@ void RegisterShellComponents(Engine::ComponentRegistry& r) {
     r.Register<Animation::NotifyAfterAnimation>("NotifyAfterAnimation");
     r.Register<Background>("Background");
     r.Register<Utils::FPSController>("FPSController");
+    r.Register<Utils::FeatureStandIn>("FeatureStandIn");
 
     r.Register<UIController>("UIController");
     r.Method<UIController>("LoadPreviousScene", &UIController::LoadPreviousScene);

@@ -1,5 +1,6 @@
 #pragma once
 // The one place that changes scenes: previous scene, loading curtain, play modes.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,9 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/audio/AudioIdentifier.h"
 #include "game/shell/LoadingScreen.h"
+#include "game/shell/PopUpSprite.h"
 
 namespace Quillfin::UI {
+
+class BlinkButton;
+struct Congrats;
+class LongLivedPanels;
 
 /// Long-lived singleton of the loading scene; its object carries the long-lived user interface (curtain,
 /// return and next buttons). In simple mode the child picks each game and the return button shows; in
@@ -67,6 +74,32 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
+    // End of a game and the long-lived panels (UIControllerCongrats.cpp, UIControllerPanels.cpp). The
+    // panels' scene references sit on a LongLivedPanels component found in the world.
+
+    /// Seconds before the congratulations can be dismissed.
+    static constexpr float CongratsDuration = 1.0f;
+    /// True once the congratulations may be dismissed.
+    bool CanRemoveCongrats = false;
+    /// Shows the congratulations for a game's new success count (nothing while the curtain is up).
+    void OpenCongrats(int successes);
+    /// Dismisses the congratulations (after their first second) and opens the end-of-game panel.
+    void RemoveCongrats();
+    /// Shows the settings panel; after a game its retry (simple mode) or next (random mode) button blinks.
+    void OpenSettings();
+    /// Hides the settings panel; after a game the scene's settings button blinks instead.
+    void RemoveSettings(bool soundEffect);
+    /// A pop-up with the localised text of table/entry, a sound and a picture; `action` runs on closing.
+    /// Nothing when the text is missing.
+    void OpenPopUp(std::string_view tableReference, std::string_view tableEntryReference,
+                   Audio::AudioIdentifier soundEffect, PopUpSprite sprite, std::function<void()> action = {});
+    /// Closes the pop-up, running its action.
+    void ClosePopUp();
+    /// Re-dresses the congratulating axolotl from the wardrobe data.
+    void UpdateOutfits();
+    /// True after a game's congratulations were dismissed, until the next scene change.
+    bool EndGameShown() const { return _endGame; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -74,7 +107,13 @@ protected:
 private:
     Engine::Routine LoadSceneWithLoadingScreenRoutine(std::string scene);
     Engine::Routine SceneLoadedRoutine();
-    void RemoveSettings(bool soundEffect);
+    Engine::Routine OpenCongratsRoutine(int successes);
+    const Congrats* GetCongrats(int successes);
+    void UpdateCongrats(const Congrats* congrats);
+    void UpdateSettingsButtons(bool settingsPanelOpened);
+    void OpenPopUpWithMessage(std::string message, Audio::AudioIdentifier soundEffect, PopUpSprite sprite,
+                              std::function<void()> action);
+    LongLivedPanels* Panels();
     void ConfigureSettings(std::string_view scene);
     void ToRandomMode();
     void ToSimpleMode();
@@ -92,6 +131,10 @@ private:
     // The bar holding the return and next buttons: shown over games, hidden over the menu screens,
     // which carry their own way back.
     Engine::Ref<Engine::GameObject> _gameBar;
+    Engine::Ref<LongLivedPanels> _panels;
+    // The current scene's settings button, found when the congratulations are dismissed.
+    Engine::Ref<BlinkButton> _settingsButton;
+    Engine::RoutineHandle _congratsRoutine;
 };
 
 }  // namespace Quillfin::UI

@@ -1,0 +1,69 @@
+#pragma once
+// A world as the game runs it headless, without a window or device services: the scene system with every
+// engine and game type, animators, input and widgets. Scenes come from the repository's assets/scenes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
+#include "game/GameRegistration.h"
+
+namespace ShellTest {
+
+class ShellWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<Engine::World>();
+        world->MakeCurrent();
+        auto& scenes = Engine::SceneSystem::Install(*world);
+        Engine::RegisterRenderComponents(scenes.Registry());
+        Engine::RegisterAnimComponents(scenes.Registry());
+        Engine::RegisterPhysicsComponents(scenes.Registry());
+        Engine::RegisterUIComponents(scenes.Registry());
+        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
+        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
+        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
+        input->SetScreenSize(1920, 1080);
+        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        Quillfin::RegisterGame(*world);
+    }
+    void TearDown() override { world.reset(); }
+
+    // Starts the app: the loading scene, then frames until the main menu is up (at most `seconds`).
+    bool StartToMainMenu(double seconds = 10) {
+        if (!world->LoadSceneNow(Quillfin::FirstScene())) return false;
+        return RunUntilScene("MainMenu", seconds);
+    }
+    bool RunUntilScene(const std::string& scene, double seconds = 5) {
+        for (int i = 0; i < seconds * Engine::World::kFrameRate; ++i) {
+            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
+            world->Tick();
+        }
+        return world->ActiveSceneName() == scene;
+    }
+
+    // The active button of that object name; null when there is none.
+    Engine::Button* ButtonNamed(const std::string& name) {
+        Engine::GameObject* o = world->Find(name);
+        return o ? o->GetComponent<Engine::Button>() : nullptr;
+    }
+    // A finger's tap at the centre of the named widget, through the input system as a device would.
+    bool Tap(const std::string& name);
+
+    std::unique_ptr<Engine::World> world;
+    Engine::InputSystem* input = nullptr;
+};
+
+}  // namespace ShellTest
