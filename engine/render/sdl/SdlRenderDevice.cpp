@@ -14,11 +14,13 @@ namespace {
 
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-// SVGs are rasterised at sizes 2^(k/8) pixels: at most 9 % larger than drawn, so a downscaled copy stays
-// crisp, and a growing sprite rasterises again only every 9 %.
+// SVGs are rasterised at the size drawn once that size has held for a few frames; until then (and for sizes
+// that change every frame) at steps of 2^(k/8) pixels: at most 9 % larger than drawn, so a downscaled copy
+// stays crisp, and a growing sprite rasterises again only every 9 %.
 constexpr float kStepsPerOctave = 8;
 constexpr int kMaxRasterSize = 4096;
-constexpr size_t kSizesPerSprite = 6;
+constexpr size_t kSizesPerSprite = 8;
+constexpr std::uint64_t kSteadyFrames = 3;
 constexpr size_t kMaxTexts = 400;
 constexpr std::uint64_t kTextKeepFrames = 90;
 
@@ -45,8 +47,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, S
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [name, sizes] : _svgs)
-        for (auto& s : sizes)
-            SDL_DestroyTexture(s.texture);
+        for (auto& s : sizes.textures)
+            if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [key, e] : _texts)
         SDL_DestroyTexture(e.texture);
     for (auto& [id, t] : _canvases)
@@ -181,34 +183,58 @@ SDL_Texture* SdlRenderDevice::SvgFor(const std::string& asset, float pixelW, flo
     const SpriteInfo& info = SpriteAssets::Get(asset);
     if (!info.ok) return nullptr;
     // The larger of the two scales decides, so a stretched sprite is never blurred in its long direction.
-    const float needW = std::max(pixelW, pixelH * info.size.x / info.size.y);
-    const float clamped = std::clamp(needW, 1.0f, static_cast<float>(kMaxRasterSize));
-    const int step = static_cast<int>(std::ceil(std::log2(clamped) * kStepsPerOctave - 1e-3f));
-    auto& sizes = _svgs[asset];
-    for (SvgTexture& s : sizes)
-        if (s.step == step) {
+    const float needW = std::clamp(std::max(pixelW, pixelH * info.size.x / info.size.y), 1.0f,
+                                   static_cast<float>(kMaxRasterSize));
+    const int exact = std::clamp(static_cast<int>(std::lround(needW)), 1, kMaxRasterSize);
+    SvgSizes& sizes = _svgs[asset];
+    if (SDL_Texture* t = Cached(sizes, exact)) return t;
+    // A size held for a few frames gets a raster of its own: a copy at 1:1 is several times cheaper than a
+    // scaled one in the software renderer. A size that changes every frame (a tween) uses the size steps.
+    auto c = std::find_if(sizes.candidates.begin(), sizes.candidates.end(),
+                          [&](const Candidate& k) { return k.width == exact; });
+    if (c != sizes.candidates.end() && c->last + 1 >= _clock) {
+        c->last = _clock;
+        if (_clock - c->since >= kSteadyFrames) {
+            sizes.candidates.erase(c);
+            return Rasterise(asset, sizes, exact);
+        }
+    } else {
+        if (c != sizes.candidates.end()) sizes.candidates.erase(c);
+        if (sizes.candidates.size() >= kSizesPerSprite) sizes.candidates.erase(sizes.candidates.begin());
+        sizes.candidates.push_back({exact, _clock, _clock});
+    }
+    const int step = static_cast<int>(std::ceil(std::log2(needW) * kStepsPerOctave - 1e-3f));
+    const int stepW =
+        std::clamp(static_cast<int>(std::ceil(std::exp2(step / kStepsPerOctave))), 1, kMaxRasterSize);
+    if (SDL_Texture* t = Cached(sizes, stepW)) return t;
+    return Rasterise(asset, sizes, stepW);
+}
+
+SDL_Texture* SdlRenderDevice::Cached(SvgSizes& sizes, int width) {
+    for (SvgTexture& s : sizes.textures)
+        if (s.width == width) {
             s.lastUse = _clock;
             return s.texture;
         }
-    const int width =
-        std::clamp(static_cast<int>(std::ceil(std::exp2(step / kStepsPerOctave))), 1, kMaxRasterSize);
+    return nullptr;
+}
+
+SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& sizes, int width) {
+    // A broken file is remembered as a failed entry, so it is not parsed (and reported) every frame.
+    for (const SvgTexture& s : sizes.textures)
+        if (s.failed) return nullptr;
     SDL_Surface* surface = LoadSvg(asset, width);
-    if (!surface) {
-        // Remember the failure as an empty entry so a broken file is not parsed every frame.
-        sizes.push_back({step, nullptr, _clock});
-        return nullptr;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (sizes.size() >= kSizesPerSprite) {
+    if (sizes.textures.size() >= kSizesPerSprite) {
         auto oldest =
-            std::min_element(sizes.begin(), sizes.end(),
+            std::min_element(sizes.textures.begin(), sizes.textures.end(),
                              [](const SvgTexture& a, const SvgTexture& b) { return a.lastUse < b.lastUse; });
         if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-        sizes.erase(oldest);
+        sizes.textures.erase(oldest);
     }
-    sizes.push_back({step, t, _clock});
+    sizes.textures.push_back({width, t, _clock, !surface});
     return t;
 }
 

@@ -43,9 +43,18 @@ public:
 
 private:
     struct SvgTexture {
-        int step;
+        int width;  // pixels the SVG was rasterised at
         SDL_Texture* texture;
         std::uint64_t lastUse;
+        bool failed;
+    };
+    struct Candidate {
+        int width;
+        std::uint64_t since, last;  // first and latest Execute that asked for this exact width
+    };
+    struct SvgSizes {
+        std::vector<SvgTexture> textures;
+        std::vector<Candidate> candidates;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -55,6 +64,8 @@ private:
 
     void Draw(const DrawCommand& c);
     SDL_Texture* SvgFor(const std::string& asset, float pixelW, float pixelH);
+    SDL_Texture* Cached(SvgSizes& sizes, int width);
+    SDL_Texture* Rasterise(const std::string& asset, SvgSizes& sizes, int width);
     TTF_Font* Font(int size, bool bold);
     TextEntry* TextFor(const std::string& utf8, int size, bool bold, int wrap, HAlign align);
     SDL_Texture* SoftDot();
@@ -70,7 +81,7 @@ private:
     std::string _description;
     std::uint64_t _clock = 0;  // counts Executes, for least-recently-used eviction
 
-    std::unordered_map<std::string, std::vector<SvgTexture>> _svgs;
+    std::unordered_map<std::string, SvgSizes> _svgs;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextEntry> _texts;
     std::unordered_map<int, SDL_Texture*> _canvases;
