@@ -4,8 +4,11 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/audio/AudioRegistration.h"
 #include "game/data/DataRegistration.h"
 #include "game/data/GameCatalogue.h"
+#include "game/games/commons/CommonsRegistration.h"
+#include "game/games/commons/FrameworkRegistration.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/ShellRegistration.h"
 
@@ -26,8 +29,11 @@ void RegisterGame(Engine::World& world) {
     }
     // Every game module's component types, for the scene files.
     Engine::ComponentRegistry& registry = scenes->Registry();
+    Audio::RegisterGameAudioComponents(registry);
     Data::RegisterDataComponents(registry);
     UI::RegisterShellComponents(registry);
+    Games::Commons::RegisterFrameworkComponents(registry);
+    Games::Commons::RegisterCommonsComponents(registry);
 
     // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
     // named by the id so that the game's own lookups (its id, its successes) already work.
