@@ -9,7 +9,10 @@
 #include <typeinfo>
 
 #include "app/EngineSetup.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverPoints.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace Mossaria {
 
@@ -34,6 +37,18 @@ std::string TypeName(const Engine::Component& c) {
     return s;
 }
 
+}  // namespace
+
+std::string ComponentName(Engine::World& world, const Engine::Component& c) {
+    if (auto* scene = world.GetSystem<Engine::SceneSystem>()) {
+        std::string name = scene->Registry().NameOf(c);
+        if (!name.empty()) return name;
+    }
+    return TypeName(c);
+}
+
+namespace {
+
 Json Vec(Engine::Vec3 v) {
     return Json::array({v.x, v.y, v.z});
 }
@@ -46,6 +61,9 @@ Driver::Driver(EngineContext& context) : _context(context), _world(*context.worl
     _commands["scene"] = [this](const Json& r) { return Scene(r); };
     _commands["find"] = [this](const Json& r) { return Find(r); };
     _commands["quit"] = [this](const Json& r) { return Quit(r); };
+    AddInputCommands(*this);
+    AddUiCommands(*this);
+    AddStateCommands(*this);
 }
 
 Json Driver::HandleLine(const std::string& line) {
@@ -157,13 +175,15 @@ Json Driver::Scene(const Json&) {
 Json Driver::Describe(Engine::GameObject& o) const {
     Json components = Json::array();
     for (Engine::Component* c : o.Components())
-        components.push_back(TypeName(*c));
-    return {{"id", o.Id()},
-            {"name", o.Name()},
-            {"tag", o.Tag()},
-            {"active", o.ActiveInHierarchy()},
-            {"world", Vec(o.GetTransform().Position())},
-            {"components", components}};
+        components.push_back(ComponentName(_world, *c));
+    const Engine::Vec3 position = o.GetTransform().Position();
+    const Engine::Vec2 screen = WorldToScreen(_world, position);
+    Json rect = nullptr;  // an object with neither collider nor sprite has no extent on screen
+    if (auto r = ScreenRectOf(_world, o)) rect = Json::array({r->x, r->y, r->w, r->h});
+    return {{"id", o.Id()},           {"name", o.Name()},
+            {"tag", o.Tag()},         {"active", o.ActiveInHierarchy()},
+            {"world", Vec(position)}, {"screen", Json::array({screen.x, screen.y})},
+            {"rect", rect},           {"components", components}};
 }
 
 Json Driver::Find(const Json& r) {
@@ -177,7 +197,7 @@ Json Driver::Find(const Json& r) {
             const std::string type = r["component"].get<std::string>();
             bool has = false;
             for (Engine::Component* c : o->Components())
-                has = has || TypeName(*c) == type;
+                has = has || ComponentName(_world, *c) == type;
             if (!has) continue;
         }
         objects.push_back(Describe(*o));

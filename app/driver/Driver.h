@@ -10,6 +10,7 @@
 namespace Engine {
 class World;
 class GameObject;
+class Component;
 }  // namespace Engine
 
 namespace Mossaria {
@@ -37,6 +38,11 @@ public:
     /// Advances one frame the way the game loop does.
     void Step();
 
+    /// The world the commands work on.
+    Engine::World& GetWorld() { return _world; }
+    /// The run's modules (window, platform services).
+    EngineContext& Context() { return _context; }
+
 private:
     Json Advance(const Json& r);
     Json Until(const Json& r);
@@ -54,5 +60,8 @@ private:
 
 /// A failure answer: {"ok": false, "error": what}.
 nlohmann::json DriverError(const std::string& what);
+
+/// A component's type name as scene files spell it: the registry's name, else its class name.
+std::string ComponentName(Engine::World& world, const Engine::Component& c);
 
 }  // namespace Mossaria

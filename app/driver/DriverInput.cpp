@@ -1,0 +1,161 @@
+// touch, tap, drag and click: pointer events injected through the input system exactly as a device sends
+// them, one frame apart, so the UI and the game see nothing a real finger would not make.
+#include <cmath>
+
+#include "app/driver/Driver.h"
+#include "app/driver/DriverCommands.h"
+#include "app/driver/DriverPoints.h"
+#include "app/driver/DriverUi.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+namespace Mossaria {
+
+using Json = nlohmann::json;
+
+namespace {
+
+// Longest gesture one command may ask for, in game seconds.
+constexpr double kMaxGestureSeconds = 60;
+
+std::optional<Engine::PointerPhase> PhaseOf(const std::string& name) {
+    if (name == "began") return Engine::PointerPhase::Began;
+    if (name == "moved") return Engine::PointerPhase::Moved;
+    if (name == "ended") return Engine::PointerPhase::Ended;
+    if (name == "cancelled") return Engine::PointerPhase::Cancelled;
+    return std::nullopt;
+}
+
+Json ScreenJson(Engine::Vec2 p) {
+    return Json::array({p.x, p.y});
+}
+
+class Fingers {
+public:
+    explicit Fingers(Driver& driver) : _driver(driver) {}
+
+    // Sends one event and runs the frame that dispatches it.
+    bool Send(int finger, Engine::PointerPhase phase, Engine::Vec2 screen) {
+        Engine::InputSystem* input = _driver.GetWorld().GetSystem<Engine::InputSystem>();
+        if (!input) return false;
+        Engine::PointerEventData e;
+        e.finger = finger;
+        e.phase = phase;
+        e.screen = screen;
+        input->Inject(e);
+        _driver.Step();
+        return true;
+    }
+
+    Json Tap(int finger, Engine::Vec2 screen) {
+        if (!Send(finger, Engine::PointerPhase::Began, screen)) return DriverError("no input system");
+        Send(finger, Engine::PointerPhase::Ended, screen);
+        return {{"ok", true}, {"screen", ScreenJson(screen)}, {"time", _driver.GetWorld().GameTime()}};
+    }
+
+    Json Drag(int finger, Engine::Vec2 from, Engine::Vec2 to, double seconds) {
+        const auto frames = std::max<std::int64_t>(1, std::llround(seconds * Engine::World::kFrameRate));
+        if (!Send(finger, Engine::PointerPhase::Began, from)) return DriverError("no input system");
+        for (std::int64_t i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            Send(finger, Engine::PointerPhase::Moved,
+                 {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        Send(finger, Engine::PointerPhase::Ended, to);
+        return {{"ok", true}, {"frames", frames}, {"time", _driver.GetWorld().GameTime()}};
+    }
+
+private:
+    Driver& _driver;
+};
+
+std::optional<int> FingerOf(const Json& r, std::string& error) {
+    if (!r.contains("finger")) return 0;
+    if (!r["finger"].is_number_integer() || r["finger"].get<int>() < 0 ||
+        r["finger"].get<int>() >= Engine::InputSystem::kMaxFingers) {
+        error = "\"finger\" must be 0, 1 or 2";
+        return std::nullopt;
+    }
+    return r["finger"].get<int>();
+}
+
+// A point inside the widget where a press really reaches it (not covered by a canvas above it).
+std::optional<Engine::Vec2> PressPoint(Engine::World& world, const VisibleWidget& w) {
+    auto* ui = world.GetSystem<Engine::UISystem>();
+    const Engine::Rect r = w.rect;
+    // The centre first, then a grid over the rectangle for a widget partly covered.
+    if (ui->WidgetAt(r.Center()) == w.widget) return r.Center();
+    for (float fy : {0.25f, 0.75f, 0.1f, 0.9f})
+        for (float fx : {0.25f, 0.75f, 0.1f, 0.9f}) {
+            const Engine::Vec2 p{r.x + r.w * fx, r.y + r.h * fy};
+            if (ui->WidgetAt(p) == w.widget) return p;
+        }
+    return std::nullopt;
+}
+
+Json Click(Driver& driver, const Json& r) {
+    const bool byName = r.contains("name");
+    if (!byName && !r.contains("text")) return DriverError("\"click\" needs \"name\" or \"text\"");
+    const std::string want = r[byName ? "name" : "text"].get<std::string>();
+    std::string reason = "no visible widget with " + std::string(byName ? "name " : "text ") + want;
+    for (const VisibleWidget& w : VisibleWidgets(driver.GetWorld())) {
+        if (!w.widget || (byName ? w.name : w.text) != want) continue;
+        auto at = PressPoint(driver.GetWorld(), w);
+        if (!at) {
+            reason = "widget " + want + " is covered";
+            continue;
+        }
+        Json answer = Fingers(driver).Tap(0, *at);
+        if (answer["ok"] == true) {
+            answer["id"] = w.id;
+            answer["interactable"] = w.interactable;
+        }
+        return answer;
+    }
+    return DriverError(reason);
+}
+
+}  // namespace
+
+void AddInputCommands(Driver& driver) {
+    driver.AddCommand("touch", [&driver](const Json& r) {
+        std::string error;
+        auto finger = FingerOf(r, error);
+        if (!finger) return DriverError(error);
+        auto phase = PhaseOf(r.value("phase", std::string()));
+        if (!phase) return DriverError("\"phase\" must be began, moved, ended or cancelled");
+        auto at = PointOf(driver.GetWorld(), r, error);
+        if (!at) return DriverError(error);
+        if (!Fingers(driver).Send(*finger, *phase, *at)) return DriverError("no input system");
+        return Json{{"ok", true}, {"screen", ScreenJson(*at)}, {"time", driver.GetWorld().GameTime()}};
+    });
+    driver.AddCommand("tap", [&driver](const Json& r) {
+        std::string error;
+        auto finger = FingerOf(r, error);
+        if (!finger) return DriverError(error);
+        auto at = PointOf(driver.GetWorld(), r, error);
+        if (!at) return DriverError(error);
+        return Fingers(driver).Tap(*finger, *at);
+    });
+    driver.AddCommand("drag", [&driver](const Json& r) {
+        std::string error;
+        auto finger = FingerOf(r, error);
+        if (!finger) return DriverError(error);
+        if (!r.contains("from") || !r.contains("to"))
+            return DriverError("\"drag\" needs \"from\" and \"to\"");
+        const bool worldUnits = r.value("world", false);
+        auto from = DragEnd(driver.GetWorld(), r["from"], worldUnits, error);
+        if (!from) return DriverError(error);
+        auto to = DragEnd(driver.GetWorld(), r["to"], worldUnits, error);
+        if (!to) return DriverError(error);
+        const double seconds = r.contains("seconds") ? r["seconds"].get<double>() : 0.5;
+        if (!(seconds >= 0 && seconds <= kMaxGestureSeconds))
+            return DriverError("\"seconds\" must be between 0 and 60");
+        return Fingers(driver).Drag(*finger, *from, *to, seconds);
+    });
+    driver.AddCommand("click", [&driver](const Json& r) { return Click(driver, r); });
+}
+
+}  // namespace Mossaria
