@@ -133,9 +133,10 @@ void UISystem::WalkObject(GameObject& o, const Rect& parentLayout, const RectTra
         if (_refreshAllTexts)
             for (UIText* text : o.GetComponents<UIText>())
                 RefreshText(*text);
+        // The object's own scale (an appear animation) shapes its rectangle as well as its children's.
+        map = rect->ChildMapping(map, layout);
         const Rect c = map.Apply(layout);
         fn(Node{o, rect, {c.x * k, c.y * k, c.w * k, c.h * k}, k * map.scale.y});
-        map = rect->ChildMapping(map, layout);
     } else {
         fn(Node{o, nullptr, {}, k});
     }
