@@ -1,0 +1,43 @@
+#include "game/games/commons/GameAudio.h"
+
+#include <utility>
+
+#include "game/audio/AudiosController.h"
+#include "game/audio/SoundController.h"
+
+namespace Quillfin::Games::Commons {
+
+namespace {
+
+GameAudio::PlayerFunction& Player() {
+    static GameAudio::PlayerFunction player;
+    return player;
+}
+
+}  // namespace
+
+void GameAudio::SetPlayer(PlayerFunction player) {
+    Player() = std::move(player);
+}
+
+void GameAudio::PlayAudio(Audio::AudioIdentifier id) {
+    if (Player()) {
+        Player()(id, false);
+        return;
+    }
+    if (Audio::SoundController* sounds = Audio::SoundController::Instance()) sounds->PlayAudio(id, false);
+}
+
+void GameAudio::PlaySceneAudio(Audio::AudioIdentifier id) {
+    if (Player()) {
+        Player()(id, true);
+        return;
+    }
+    if (Audio::AudiosController* scene = Audio::AudiosController::Instance()) {
+        scene->PlayAudio(id, false);
+        return;
+    }
+    if (Audio::SoundController* sounds = Audio::SoundController::Instance()) sounds->PlayAudio(id, false);
+}
+
+}  // namespace Quillfin::Games::Commons
