@@ -85,9 +85,11 @@ void SoundController::PlayVoice(Engine::AudioSource* source, bool lockVoice) {
     if (!source) return;
     // A locked voice is heard in full: ordinary voices wait their turn by being dropped.
     if (_lockedVoice && !lockVoice) return;
+    FollowSelectedLanguage(GetWorld());
+    // A voice without a clip to play is no request at all: the current voice keeps sounding.
+    if (source->ClipLength() <= 0) return;
     if (Engine::AudioSource* current = _currentVoice.Get()) current->Stop();
     _currentVoice = source;
-    FollowSelectedLanguage(GetWorld());
     source->Play();
 }
 
@@ -99,6 +101,8 @@ void SoundController::PlayVoiceWithLock(AudioIdentifier audioIdentifier) {
 
 void SoundController::PlayVoiceWithLock(Engine::AudioSource* source) {
     if (!source) return;
+    FollowSelectedLanguage(GetWorld());
+    if (source->ClipLength() <= 0) return;
     StartRoutine(LockVoiceRoutine(source));
 }
 
@@ -107,7 +111,9 @@ Engine::Routine SoundController::LockVoiceRoutine(Engine::Ref<Engine::AudioSourc
     _lockOwner = source;
     PlayVoice(source.Get(), true);
     // Checked once per frame: the lock lasts exactly as long as the clip sounds.
-    co_await Engine::WaitUntil([source] { return !source || !source->IsPlaying(); });
+    // A named awaiter over the frame's own copy: no temporaries with destructors in the co_await.
+    Engine::WaitUntil ended([&source] { return !source || !source->IsPlaying(); });
+    co_await ended;
     // A later locked voice that cut this one off holds the lock until it ends itself.
     if (!_lockOwner || _lockOwner == source.Get() || !_lockOwner->IsPlaying()) {
         _lockedVoice = false;
