@@ -13,6 +13,10 @@ public:
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override { OnContact(collision); }
     void OnTriggerEnter2D(const Engine::Collision2D& collision) override { OnContact(collision); }
 
+    /// The tag that sets it off, and the calls it makes (scene data; code may set them too).
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    Engine::ActionList& Action() { return _action; }
+
     void VisitFields(Engine::FieldVisitor& v) override {
         v.Field("_tag", _tag);
         v.Field("_action", _action);
