@@ -64,6 +64,7 @@ Driver::Driver(EngineContext& context) : _context(context), _world(*context.worl
     AddInputCommands(*this);
     AddUiCommands(*this);
     AddStateCommands(*this);
+    AddAudioCommands(*this);
 }
 
 Json Driver::HandleLine(const std::string& line) {

@@ -10,5 +10,7 @@ void AddInputCommands(Driver& driver);
 void AddUiCommands(Driver& driver);
 /// get, prefs, screenshot (DriverState.cpp).
 void AddStateCommands(Driver& driver);
+/// audio (DriverAudio.cpp).
+void AddAudioCommands(Driver& driver);
 
 }  // namespace Mossaria
