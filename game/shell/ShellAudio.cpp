@@ -1,10 +1,17 @@
 #include "game/shell/ShellAudio.h"
 
+#include "game/audio/SoundController.h"
+#include "game/shell/AudioHelper.h"
+
 namespace Quillfin::Utils {
 
-// The game's sound controller is not part of this build yet: the shell stays silent until it is.
-void ShellAudio::PlayUIClick() {}
+void ShellAudio::PlayUIClick() {
+    AudioHelper::PlayAudio(Audio::AudioIdentifier::UI, false);
+}
 
-void ShellAudio::PlayWelcomeVoice() {}
+void ShellAudio::PlayWelcomeVoice() {
+    if (auto* sound = Audio::SoundController::Instance())
+        sound->PlayVoiceWithLock(Audio::AudioIdentifier::Welcome);
+}
 
 }  // namespace Quillfin::Utils

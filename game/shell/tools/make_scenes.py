@@ -171,8 +171,8 @@ def ui_handler(scene):
 # ---------------------------------------------------------------------------------------------------
 # Scenes
 
-# Start-up features whose controllers are not built yet (the sound controller, the review prompt).
-MISSING_CONTROLLERS = ["SoundController", "IARController"]
+# Start-up features whose controllers are not built yet (the review prompt).
+MISSING_CONTROLLERS = ["IARController"]
 
 TOP_MENUS = ["ShapesMenu", "TheRightPictureMenu", "NumbersMenu", "LettersMenu", "PuzzlesMenu",
              "ColoringMenu", "PlayPianoMenu", "PlayWithOurFriendsMenu", "EventsMenu"]
@@ -189,6 +189,8 @@ def loading_scene():
         "_sprite": "backgrounds/undersea", "_sortingOrder": -1000}}, {"type": "Background"}],
         transform={"position": [0, 0, 50], "scale": [1.02, 1.1]})
     s.add("data", "DataController", [{"type": "DataController"}])
+    # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
+    s.objects.append({"id": "sound", "use": "SoundController"})
     s.add("loading", "LoadingScreenController", [
         {"type": "LoadingScreenController", "fields": {"_loadingText": "message", "_loadingScreenAnimator": "panel"}},
         {"type": "FPSController"}], tag="GameController")
@@ -210,6 +212,9 @@ def loading_scene():
                  [call("ui", "UIController", "LoadMenu")], (0, 0))
     round_button(s, "next", "NextButton", "random-buttons", "buttons/next", -40, 40,
                  [call("ui", "UIController", "LoadRandomGame")], (1, 0))
+    # The congratulations, the end-of-game settings panel and the pop-up (the framework's template), above
+    # the bar.
+    s.objects.append({"id": "panels", "use": "LongLivedPanels", "parent": "ui-canvas"})
     # The curtain: a deep-sea sheet with the axolotl, closing and opening like an iris.
     canvas(s, "curtain-canvas", "CurtainCanvas", 90, parent="ui")
     s.add("curtain", "Curtain", [stretch(), image(color=DEEP), {"type": "Animator", "fields": {"_controller": "curtain"}},
@@ -246,7 +251,7 @@ def tile(s, oid, parent, x, y, size, sprite, calls, caption, table=None, entry=N
     if component:
         comps.append(component)
     s.add(oid, oid, comps, parent=parent)
-    label(s, f"{oid}-label", oid, caption, size + 6, width=max(size + 60, 300), size=38, table=table, entry=entry)
+    label(s, f"{oid}-label", oid, caption, size + 6, width=size + 56, size=38, table=table, entry=entry)
     if new:
         badge(s, f"{oid}-new", oid, oid)
 
