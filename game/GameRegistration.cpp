@@ -9,6 +9,7 @@
 #include "game/data/GameCatalogue.h"
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
+#include "game/settings/SettingsRegistration.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/ShellRegistration.h"
 
@@ -32,6 +33,7 @@ void RegisterGame(Engine::World& world) {
     Audio::RegisterGameAudioComponents(registry);
     Data::RegisterDataComponents(registry);
     UI::RegisterShellComponents(registry);
+    UI::Settings::RegisterSettingsComponents(registry);
     Games::Commons::RegisterFrameworkComponents(registry);
     Games::Commons::RegisterCommonsComponents(registry);
 

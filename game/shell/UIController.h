@@ -11,12 +11,16 @@
 #include "game/audio/AudioIdentifier.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/PopUpSprite.h"
+#include "game/settings/UIStatus.h"
 
 namespace Quillfin::UI {
 
 class BlinkButton;
 struct Congrats;
 class LongLivedPanels;
+namespace Security {
+class UISecurity;
+}
 
 /// Long-lived singleton of the loading scene; its object carries the long-lived user interface (curtain,
 /// return and next buttons). In simple mode the child picks each game and the return button shows; in
@@ -100,6 +104,21 @@ public:
     /// True after a game's congratulations were dismissed, until the next scene change.
     bool EndGameShown() const { return _endGame; }
 
+    // The parental gate (UIControllerGate.cpp). The gate is the UISecurity under this object, if any.
+
+    /// What the gate opens once passed; Closed at first.
+    UI::UIStatus CurrentUIStatus() const { return _uiStatus; }
+    /// The parents' button: the gate, or "Help" at once when there is no gate.
+    void OpenHelp();
+    /// Shows the gate with a click and the "adults only" voice.
+    void OpenUISecurity();
+    /// Hides and empties the gate, unless it is checking a year.
+    void CloseUISecurity();
+    /// The gate's close button: a click, then CloseUISecurity.
+    void CloseUISecurityWithSoundEffect();
+    /// A right year was typed: closes the gate and opens what it protects.
+    void PassedSecurity();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -117,6 +136,8 @@ private:
     void ConfigureSettings(std::string_view scene);
     void ToRandomMode();
     void ToSimpleMode();
+    void PlayAudioInSecurity();
+    Security::UISecurity* SecurityGate();
 
     static UIController* _instance;
 
@@ -135,6 +156,8 @@ private:
     // The current scene's settings button, found when the congratulations are dismissed.
     Engine::Ref<BlinkButton> _settingsButton;
     Engine::RoutineHandle _congratsRoutine;
+    UI::UIStatus _uiStatus = UI::UIStatus::Closed;
+    Engine::Ref<Security::UISecurity> _uiSecurity;
 };
 
 }  // namespace Quillfin::UI

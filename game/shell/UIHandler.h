@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/audio/AudioIdentifier.h"
+#include "game/shell/PopUpSprite.h"
 
 namespace Quillfin::UI {
 
@@ -24,6 +26,17 @@ public:
     void RandomMode();
     /// Simple mode, without a scene change (the main menu's mode button).
     void SimpleMode();
+    /// The parents' button: the parental gate, then the parents' area (defined in UIControllerGate.cpp).
+    void OpenHelp();
+
+    // The panels' operations (defined in UIHandlerPanels.cpp).
+    /// Opens the settings panel.
+    void OpenSettings();
+    /// A pop-up with a localised message, without an action.
+    void OpenPopUp(const std::string& tableReference, const std::string& tableEntryReference,
+                   Audio::AudioIdentifier soundEffect, PopUpSprite sprite);
+    /// Closes the pop-up.
+    void ClosePopUp();
 };
 
 }  // namespace Quillfin::UI

@@ -1,0 +1,43 @@
+#include "game/settings/YourNameController.h"
+
+#include "engine/platform/PreferenceStore.h"
+#include "game/audio/SoundController.h"
+
+namespace Quillfin::UI::Settings {
+
+namespace {
+
+void PlayClick() {
+    if (Audio::SoundController* sound = Audio::SoundController::Instance())
+        sound->PlayAudio(Audio::AudioIdentifier::UI, false);
+}
+
+}  // namespace
+
+void YourNameController::Awake() {
+    Engine::InputField* field = _inputField.Get();
+    if (!field) return;
+    const Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    field->SetTextWithoutNotify(store ? store->GetString(YourNamePrefs, "") : std::string());
+}
+
+std::string YourNameController::Trim(const std::string& name) {
+    constexpr const char* kSpace = " \t\n\r\f\v";
+    const std::size_t first = name.find_first_not_of(kSpace);
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(kSpace) - first + 1);
+}
+
+void YourNameController::SaveName(const std::string& name) {
+    const std::string trimmed = Trim(name);
+    if (_inputField)
+        if (Engine::PreferenceStore* store = Engine::PreferenceStore::Current())
+            store->SetString(YourNamePrefs, trimmed);
+    PlayClick();
+}
+
+void YourNameController::OnSelect() {
+    PlayClick();
+}
+
+}  // namespace Quillfin::UI::Settings
