@@ -103,6 +103,18 @@ protected:
             return ok;
         });
     }
+    // Loads a scene written in the test (switching to it as the game would).
+    void LoadSceneText(const std::string& text) {
+        Engine::SceneLoader* loader = &Engine::SceneSystem::Of(*world)->Loader();
+        const std::string name = "Inline" + std::to_string(++_inlineScenes);
+        world->RegisterScene(name, [loader, text, name](Engine::World&) {
+            Engine::AssetProblems problems;
+            loader->LoadText(text, name + ".json", problems);
+            for (const auto& p : problems)
+                ADD_FAILURE() << p.Line();
+        });
+        ASSERT_TRUE(world->LoadSceneNow(name));
+    }
     void TearDown() override {
         Quillfin::Games::Commons::GameAudio::SetPlayer(nullptr);
         world.reset();
@@ -148,6 +160,9 @@ protected:
     Engine::PhysicsSystem* physics = nullptr;
     Engine::InputSystem* input = nullptr;
     std::vector<AudioIdentifier> sounds;
+
+private:
+    int _inlineScenes = 0;
 };
 
 }  // namespace CommonsTest
