@@ -116,11 +116,6 @@ void UIController::PlayUISoundEffect() {
     Utils::ShellAudio::PlayUIClick();
 }
 
-void UIController::RemoveSettings(bool soundEffect) {
-    // The settings panel and the blinking end-of-game buttons come with the congratulations.
-    if (soundEffect) PlayUISoundEffect();
-}
-
 void UIController::ConfigureSettings(std::string_view scene) {
     if (Engine::GameObject* bar = _gameBar.Get()) {
         const bool menu = scene == Utils::ScenesHelper::MainMenu || Data::MenuHelper::Find(scene) != nullptr;

@@ -1,0 +1,55 @@
+#include "game/games/commons/GameController.h"
+
+#include "engine/scene/Fields.h"
+#include "game/data/DataController.h"
+#include "game/shell/GamesHelper.h"
+#include "game/shell/UIController.h"
+
+namespace Quillfin::Games::Commons {
+
+void GameController::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("_achievementSubMenu", _achievementSubMenu);
+}
+
+void GameController::Start() {
+    GetGameInformations();
+}
+
+void GameController::GetGameInformations() {
+    _gameName = Utils::GamesHelper::GetGameName();
+    _successes = Utils::GamesHelper::GetSuccessesForGame(_gameName);
+    UpdateAchievementBadge();
+}
+
+void GameController::Notify(float time) {
+    StartRoutine(NotifyRoutine(time));
+}
+
+Engine::Routine GameController::NotifyRoutine(float time) {
+    co_await Engine::Wait(time);
+}
+
+void GameController::EndGame() {
+    IncrementGameSuccesses();
+    if (UI::UIController* ui = UI::UIController::Instance()) ui->OpenCongrats(_successes);
+}
+
+void GameController::IncrementGameSuccesses() {
+    Data::DataController* data = Data::DataController::Instance();
+    if (!data) return;
+    Data::GameData* game = data->Games().Find(_gameName);
+    if (!game) return;
+    game->IncrementSuccesses();
+    data->SaveGameSuccesses(_gameName, true);
+    // Read back from the table: the count stays put at its largest value.
+    _successes = game->Successes();
+    UpdateAchievementBadge();
+    // The challenges are checked again here once achievements exist.
+}
+
+void GameController::UpdateAchievementBadge() {
+    // The progress sub-menu reads Successes when it refreshes; until that menu exists the reference
+    // only marks where its badge sits.
+}
+
+}  // namespace Quillfin::Games::Commons
