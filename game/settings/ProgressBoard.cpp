@@ -76,25 +76,26 @@ void ProgressBoard::ShowMenu(const std::string& menu) {
         child->Owner().SetActive(false);
         GetWorld().Destroy(child->Owner());
     }
-    std::vector<Entry> entries;
+    std::vector<Entry> entries{{true, menu}};
     Collect(menu, entries);
-    const int columns = std::max(1, (static_cast<int>(entries.size()) + RowsPerColumn - 1) / RowsPerColumn);
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        AddEntry(*content, entries[i], i, columns);
+    const int count = static_cast<int>(entries.size());
+    const int rows = std::max(1, (count + Columns - 1) / Columns);
+    for (int i = 0; i < count; ++i)
+        AddEntry(*content, entries[i], i, rows);
     HighlightTab();
 }
 
-void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, int index, int columns) {
-    const int column = index / RowsPerColumn;
-    const int row = index % RowsPerColumn;
-    const float left = static_cast<float>(column) / static_cast<float>(columns);
-    const float right = static_cast<float>(column + 1) / static_cast<float>(columns);
-    const float top = static_cast<float>(row) * (RowHeight + 8);
+void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, int index, int rows) {
+    const int column = index / rows;
+    const int row = index % rows;
+    const float left = static_cast<float>(column) / static_cast<float>(Columns);
+    const float right = static_cast<float>(column + 1) / static_cast<float>(Columns);
+    const float top = static_cast<float>(row) * (RowHeight + RowGap);
 
     Engine::GameObject& card = GetWorld().CreateObject(entry.id, &content);
     AddRect(card, {left, 0}, {right, 0}, {0.5f, 0}, {-24, RowHeight}, {0, top});
     if (entry.heading) {
-        AddText(card, 34, Engine::HAlign::Left, true).SetBinding("UI", "menu-" + entry.id);
+        AddText(card, 36, Engine::HAlign::Left, true).SetBinding("UI", "menu-" + entry.id);
         return;
     }
     auto& back = card.AddComponent<Engine::UIImage>();
@@ -103,24 +104,24 @@ void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, in
     back.SetRaycastTarget(false);
 
     Engine::GameObject& name = GetWorld().CreateObject("Name", &card);
-    AddRect(name, {0, 0}, {1, 1}, {0, 0.5f}, {-250, 0}, {28, 0});
-    AddText(name, 30, Engine::HAlign::Left, false).SetText(Utils::GameNames::DisplayName(entry.id));
+    AddRect(name, {0, 0}, {1, 1}, {0, 0.5f}, {-230, 0}, {24, 0});
+    AddText(name, 28, Engine::HAlign::Left, false).SetText(Utils::GameNames::DisplayName(entry.id));
 
     const int successes = Utils::GamesHelper::GetSuccessesForGame(entry.id);
     Engine::GameObject& count = GetWorld().CreateObject("Successes", &card);
-    AddRect(count, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {80, 50}, {-160, 0});
+    AddRect(count, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {70, 44}, {-140, 0});
     AddText(count, 32, Engine::HAlign::Center, true).SetText(std::to_string(successes));
 
     const int level = static_cast<int>(LevelFor(successes));
     Engine::GameObject& pill = GetWorld().CreateObject("Level", &card);
-    AddRect(pill, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {140, 48}, {-12, 0});
+    AddRect(pill, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {124, 42}, {-8, 0});
     auto& pillImage = pill.AddComponent<Engine::UIImage>();
     pillImage.SetColor(kLevelColors[level]);
-    pillImage.SetCornerRadius(24);
+    pillImage.SetCornerRadius(21);
     pillImage.SetRaycastTarget(false);
     Engine::GameObject& levelText = GetWorld().CreateObject("Text", &pill);
     AddRect(levelText, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Engine::UIText& t = AddText(levelText, 26, Engine::HAlign::Center, true);
+    Engine::UIText& t = AddText(levelText, 24, Engine::HAlign::Center, true);
     t.SetColor(Engine::Color::White());
     t.SetBinding("UI", kLevelEntries[level]);
 }

@@ -12,15 +12,17 @@
 
 namespace Quillfin::UI::Help {
 
-/// Fills `_content` (a rectangle) with one entry per game of the shown menu, grouped under a heading per
-/// sub-menu: the game's name, its success count and its level. `_tabs` are the menu buttons, named after
-/// their menus; the shown one is highlighted. Built in code because the entries follow the catalogue.
+/// Fills `_content` (a rectangle) with the shown menu's heading and one entry per game, grouped under a
+/// heading per sub-menu: the game's name, its success count and its level. `_tabs` are the menu buttons,
+/// named after their menus; the shown one is highlighted. Built in code because the entries follow the
+/// catalogue.
 class ProgressBoard : public Engine::Component {
 public:
-    /// Entries per column before the next column starts.
-    static constexpr int RowsPerColumn = 10;
-    /// Height of one entry, canvas units.
-    static constexpr float RowHeight = 66;
+    /// Columns the entries are spread over, top to bottom then left to right.
+    static constexpr int Columns = 3;
+    /// Height of one entry and the gap below it, canvas units.
+    static constexpr float RowHeight = 54;
+    static constexpr float RowGap = 6;
 
     /// Shows the games of `menu` (a menu of the tree); nothing for an unknown name.
     void ShowMenu(const std::string& menu);
@@ -44,7 +46,7 @@ private:
         std::string id;  // game id, or the sub-menu's name for a heading
     };
     static void Collect(const std::string& menu, std::vector<Entry>& out);
-    void AddEntry(Engine::GameObject& content, const Entry& entry, int index, int columns);
+    void AddEntry(Engine::GameObject& content, const Entry& entry, int index, int rows);
     void HighlightTab();
 
     std::string _menuName = "ShapesMenu";

@@ -25,6 +25,7 @@ void RegisterSettingsComponents(Engine::ComponentRegistry& r) {
     r.Method<UISecurity>("OnClickOnNumber", &UISecurity::OnClickOnNumber);
     r.Method<UISecurity>("OnRemove", &UISecurity::OnRemove);
     r.Method<UISecurity>("OnCancel", &UISecurity::OnCancel);
+    r.Method<UISecurity>("OnClose", &UISecurity::OnClose);
     r.Method<UIController>("OpenHelp", &UIController::OpenHelp);
     r.Method<UIController>("CloseUISecurityWithSoundEffect", &UIController::CloseUISecurityWithSoundEffect);
     r.Method<UIHandler>("OpenHelp", &UIHandler::OpenHelp);

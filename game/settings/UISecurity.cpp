@@ -51,6 +51,10 @@ void UISecurity::Reset() {
     _checkingYear = false;
 }
 
+void UISecurity::OnClose() {
+    if (UIController* ui = UIController::Instance()) ui->CloseUISecurityWithSoundEffect();
+}
+
 SecurityAnswer* UISecurity::GetFirstUnsetAnswer() const {
     for (const Engine::Ref<SecurityAnswer>& answer : _answers)
         if (SecurityAnswer* a = answer.Get(); a && !a->AnswerSet()) return a;

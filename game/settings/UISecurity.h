@@ -39,6 +39,8 @@ public:
     void OnCancel();
     /// Empties every box and ends any check.
     void Reset();
+    /// The gate's close button: asks the UI controller to close it (ignored while checking).
+    void OnClose();
 
     /// The boxes in reading order (tests, tools).
     const std::vector<Engine::Ref<SecurityAnswer>>& Answers() const { return _answers; }
