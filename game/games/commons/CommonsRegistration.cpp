@@ -1,12 +1,15 @@
 #include "game/games/commons/CommonsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/games/commons/AnimatorTriggers.h"
+#include "game/games/commons/BlinkNDisappear.h"
 #include "game/games/commons/DragAndDropPlayer.h"
 #include "game/games/commons/FollowPlayer.h"
+#include "game/games/commons/FollowPlayerX.h"
 #include "game/games/commons/Frame.h"
 #include "game/games/commons/GameCharacter.h"
+#include "game/games/commons/MoveAnimation.h"
 #include "game/games/commons/MoveLeftOrRight.h"
+#include "game/games/commons/MoveLeftOrRightWithBounds.h"
 #include "game/games/commons/MoveToPointHandler.h"
 #include "game/games/commons/MoveUpOrDown.h"
 #include "game/games/commons/MovingHelp.h"
@@ -15,6 +18,7 @@
 #include "game/games/commons/SpriteChild.h"
 #include "game/games/commons/StaticHelp.h"
 #include "game/games/commons/VerticalFrame.h"
+#include "game/games/commons/WrongAnswer.h"
 
 namespace Quillfin::Games::Commons {
 

@@ -6,33 +6,13 @@
 
 namespace Quillfin::Games::Commons {
 
-namespace {
-
-Engine::GameObject* FindPlayer(Engine::World& world) {
-    return world.FindWithTag(Utils::Tags::Player);
-}
-
-}  // namespace
-
 void FollowPlayer::Start() {
-    _player = FindPlayer(GetWorld());
+    _player = GetWorld().FindWithTag(Utils::Tags::Player);
 }
 
 void FollowPlayer::Update() {
     if (Engine::GameObject* player = _player.Get())
         GetTransform().SetPosition(player->GetTransform().Position());
-}
-
-void FollowPlayerX::Awake() {
-    _player = FindPlayer(GetWorld());
-}
-
-void FollowPlayerX::Update() {
-    Engine::GameObject* player = _player.Get();
-    if (!Follow || !player) return;
-    Engine::Vec3 position = GetTransform().Position();
-    position.x = player->GetTransform().Position().x + _xOffset;
-    GetTransform().SetPosition(position);
 }
 
 }  // namespace Quillfin::Games::Commons

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/audio/AudiosController.h"
 #include "game/audio/SoundController.h"
+#include "game/shell/AudioHelper.h"
 
 namespace Quillfin::Games::Commons {
 
@@ -33,11 +33,7 @@ void GameAudio::PlaySceneAudio(Audio::AudioIdentifier id) {
         Player()(id, true);
         return;
     }
-    if (Audio::AudiosController* scene = Audio::AudiosController::Instance()) {
-        scene->PlayAudio(id, false);
-        return;
-    }
-    if (Audio::SoundController* sounds = Audio::SoundController::Instance()) sounds->PlayAudio(id, false);
+    Utils::AudioHelper::PlayAudio(id, false);
 }
 
 }  // namespace Quillfin::Games::Commons

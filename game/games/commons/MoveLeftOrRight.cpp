@@ -38,14 +38,4 @@ bool MoveLeftOrRight::ReachedMax() {
     return std::fabs(GetTransform().Position().x) > Max;
 }
 
-void MoveLeftOrRightWithBounds::Start() {
-    MoveLeftOrRight::Start();
-    StartPosition = _startPosition;
-}
-
-bool MoveLeftOrRightWithBounds::ReachedMax() {
-    const float x = GetTransform().Position().x;
-    return _direction == Direction::Right ? x > _limit : x < _limit;
-}
-
 }  // namespace Quillfin::Games::Commons::Movement

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Toggle.h"
 #include "game/games/commons/ColorRadioButton.h"
-#include "game/games/commons/FollowPlayer.h"
+#include "game/games/commons/FollowPlayerX.h"
 #include "game/games/commons/Frame.h"
 #include "game/games/commons/GameCharacter.h"
 #include "game/games/commons/MoveLeftOrRight.h"

@@ -1,8 +1,7 @@
-#include "game/games/commons/AnimatorTriggers.h"
+#include "game/games/commons/BlinkNDisappear.h"
 
 #include <string>
 
-#include "game/games/commons/GameAudio.h"
 #include "game/shell/Animations.h"
 
 namespace Quillfin::Animation {
@@ -29,24 +28,6 @@ void BlinkNDisappear::Disappear() {
 
 void BlinkNDisappear::Blink(bool blink) {
     if (_animator) _animator->SetBool(std::string(Utils::Animations::Blink), blink);
-}
-
-void MoveAnimation::Start() {
-    _animator = GetComponent<Engine::Animator>();
-    if (_alwaysAnimate) PlayMoveAnimation();
-}
-
-void MoveAnimation::PlayMoveAnimation() {
-    Fire(_animator, Utils::Animations::Move);
-}
-
-void WrongAnswer::Start() {
-    _animator = GetComponent<Engine::Animator>();
-}
-
-void WrongAnswer::Play() {
-    Fire(_animator, Utils::Animations::WrongAnswer);
-    Games::Commons::GameAudio::PlayAudio(Audio::AudioIdentifier::WrongAnswer);
 }
 
 }  // namespace Quillfin::Animation
