@@ -171,6 +171,17 @@ def ui_handler(scene):
 # ---------------------------------------------------------------------------------------------------
 # Scenes
 
+def read_translations():
+    out = {}
+    for f in sorted((ROOT / "assets" / "strings").glob("*.json")):
+        for table, entries in json.loads(f.read_text())["tables"].items():
+            for entry, value in entries.items():
+                out.setdefault((table, entry), []).append(value)
+    return out
+
+
+TRANSLATIONS = read_translations()
+
 # Start-up features whose controllers are not built yet (the review prompt).
 MISSING_CONTROLLERS = ["IARController"]
 
@@ -221,6 +232,9 @@ def loading_scene():
                                  {"type": "LoadingScreen"}], parent="curtain-canvas", active=False)
     s.add("curtain-axolotl", "Axolotl", [rect(0, 0, 420, 420, (0.5, 0.5), (0.5, 0.5)),
                                          image("axolotl/axolotl", raycast=False)], parent="curtain")
+    s.add("curtain-title", "Title", [rect(0, 250, 1000, 130, (0.5, 0.5), (0.5, 0.5)),
+                                     text("Mossaria", 96, "#ffffff", True, "General", "full-game-name")],
+          parent="curtain")
     s.add("transition", "MainMenuTransition", [stretch(), image(color=DEEP, radius=400, raycast=False),
                                                {"type": "Animator", "fields": {"_controller": "main-menu-transition"}}],
           parent="curtain-canvas")
@@ -246,12 +260,24 @@ def loading_scene():
     s.write("Loading")
 
 
-def tile(s, oid, parent, x, y, size, sprite, calls, caption, table=None, entry=None, component=None, new=True):
+def fitted(caption, width, largest=38):
+    """A font size at which `caption` fits in `width` reference pixels (Comfortaa is about 0.56 em wide)."""
+    if not caption:
+        return largest
+    return max(26, min(largest, int((width - 36) / (0.56 * len(caption)))))
+
+
+def tile(s, oid, parent, x, y, size, sprite, calls, caption, table=None, entry=None, component=None, new=True,
+         width=None):
     comps = [rect(x, y, size, size, (0.5, 0), (0.5, 0)), image(sprite), button(calls)]
     if component:
         comps.append(component)
     s.add(oid, oid, comps, parent=parent)
-    label(s, f"{oid}-label", oid, caption, size + 6, width=size + 56, size=38, table=table, entry=entry)
+    width = width or size + 56
+    # A bound caption is sized for its longest translation.
+    longest = max(TRANSLATIONS.get((table, entry), [caption]), key=len)
+    label(s, f"{oid}-label", oid, caption, size + 6, width=width, size=fitted(longest, width), table=table,
+          entry=entry)
     if new:
         badge(s, f"{oid}-new", oid, oid)
 
@@ -295,19 +321,22 @@ def menu_scene(menu, menus, games):
     parent = parent_of(menu, menus)
     back = [call("handler", "UIHandler", "LoadScene", parent)] if parent else [call("handler", "UIHandler", "LoadMenu")]
     round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 40, back, (0, 0))
-    size = 230 if len(items) <= 8 else 210
-    gap = 320 if len(items) <= 8 else 300
-    places, _ = grid(len(items), size, gap, 110, 220)
+    size = 270 if len(items) <= 5 else 230 if len(items) <= 8 else 210
+    gap = 370 if len(items) <= 5 else 320 if len(items) <= 8 else 300
+    rows = 1 if len(items) <= 5 else 2
+    # Centred in the water between the title and the sand.
+    block = rows * (size + 70) + (rows - 1) * 40
+    places, _ = grid(len(items), size, gap, 110, 200 + (760 - block) // 2)
     for i, ((x, y), item) in enumerate(zip(places, items)):
         oid = f"{item}" if kind == "Menu" else f"game-{item}"
         if kind == "Menu":
             tile(s, oid, "canvas", x, y, size, f"tiles/menus/{item}", [call(oid, "ToMenuButton", "Onclick")],
                  "", "UI", menu_entry(item),
-                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}})
+                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
             name, family = games[item]
             tile(s, oid, "canvas", x, y, size, f"tiles/families/{family}", [call(oid, "GameButton", "OnClick")],
-                 name, component={"type": "GameButton", "fields": {"_gameName": item, "_new": f"{oid}-new"}})
+                 name, width=gap - 16, component={"type": "GameButton", "fields": {"_gameName": item, "_new": f"{oid}-new"}})
     s.write(menu)
 
 
@@ -331,13 +360,13 @@ def placeholder_scene():
             transform={"position": [x, y, 0]})
     canvas(s, "canvas", "PlaceholderCanvas", 1)
     title(s, "canvas", "", y=60, size=100)
-    s.add("card", "Card", [rect(-380, 30, 760, 620, (0.5, 0.5), (0.5, 0.5)),
+    s.add("card", "Card", [rect(-380, 40, 760, 660, (0.5, 0.5), (0.5, 0.5)),
                            image(color="#ffffffcc", radius=60, raycast=False)], parent="canvas")
-    s.add("picture", "Picture", [rect(0, -90, 340, 340, (0.5, 0.5), (0.5, 0.5)),
+    s.add("picture", "Picture", [rect(0, -150, 280, 280, (0.5, 0.5), (0.5, 0.5)),
                                  image("tiles/families/shapes", raycast=False)], parent="card")
-    s.add("soon", "Soon", [rect(0, 110, 680, 140, (0.5, 0.5), (0.5, 0.5)),
+    s.add("soon", "Soon", [rect(0, 75, 680, 140, (0.5, 0.5), (0.5, 0.5)),
                            text("", 46, INK, True, "UI", "placeholder-soon", wrap=True)], parent="card")
-    s.add("count-pill", "Successes", [rect(0, 240, 220, 90, (0.5, 0.5), (0.5, 0.5)),
+    s.add("count-pill", "Successes", [rect(0, 220, 220, 90, (0.5, 0.5), (0.5, 0.5)),
                                        image(color=CORAL, radius=45, raycast=False)], parent="card")
     s.add("count", "Count", [stretch(), text("0", 56, "#ffffff", True)], parent="count-pill")
     # A see-through button over the mascot: a tap is a "won" round of the game to come.
