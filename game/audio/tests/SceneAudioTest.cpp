@@ -156,11 +156,21 @@ TEST_F(SceneAudioTest, AnIntroductionCutsTheLockedWelcomeAndTakesTheLock) {
 
 TEST_F(SceneAudioTest, SceneMusicReplacesTheMainMusicExceptAcrossAReload) {
     StartSound();
-    auto& ui = world->CreateObject("UIController").AddComponent<Quillfin::UI::UIController>();
-    world->Tick();
-    // A scene without music keeps the main music.
+    // The long-lived user interface with its curtain up, as during a scene change.
+    AddScene("Shell", R"({"objects": [
+      {"id": "ui", "name": "UIController", "components": [
+        {"type": "UIController", "fields": {"_loadingScreen": "curtain"}}]},
+      {"id": "curtain", "name": "Curtain", "parent": "ui", "components": [{"type": "LoadingScreen"}]}]})");
+    Enter("Shell");
+    Quillfin::UI::UIController& ui = *Quillfin::UI::UIController::Instance();
+    Engine::GameObject& curtain = *world->Find("Curtain");
+    const int curtainFrames =
+        static_cast<int>(Quillfin::UI::UIController::LoadingSceneAnimationTime * 30) + 1;
+    // A scene without music keeps the main music, and leaves the curtain to others.
     Enter("Plain");
     EXPECT_TRUE(IsPlaying("Main"));
+    world->RunFrames(curtainFrames);
+    EXPECT_TRUE(curtain.ActiveSelf());
     const double paused = SceneSource("Main")->Time();
 
     ui.ReloadingScene = true;
@@ -169,6 +179,9 @@ TEST_F(SceneAudioTest, SceneMusicReplacesTheMainMusicExceptAcrossAReload) {
     EXPECT_FALSE(IsPlaying("Main"));
     EXPECT_TRUE(IsPlaying("music/scene"));
     EXPECT_FLOAT_EQ(VolumeOf("music/scene"), 0.5f);
+    // The music controller said the scene is ready: the curtain goes.
+    world->RunFrames(curtainFrames);
+    EXPECT_FALSE(curtain.ActiveSelf());
 
     // Reloading: the main music never comes back in between, the scene's music starts again.
     ui.ReloadingScene = true;
