@@ -1,21 +1,20 @@
 #include "game/shell/PanelAudio.h"
 
+#include "game/audio/AudiosController.h"
+#include "game/audio/SoundController.h"
+
 namespace Quillfin::Utils {
 
-// The sound controller and the scenes' audio controllers are not part of this build yet: the panels
-// stay silent until they are.
-void PlaceholderSilence(Audio::AudioIdentifier) {}
-
 void PanelAudio::PlaySoundEffect(Audio::AudioIdentifier id) {
-    PlaceholderSilence(id);
+    if (auto* sound = Audio::SoundController::Instance()) sound->PlayAudio(id, false);
 }
 
 void PanelAudio::PlayVoiceWithLock(Audio::AudioIdentifier id) {
-    PlaceholderSilence(id);
+    if (auto* sound = Audio::SoundController::Instance()) sound->PlayVoiceWithLock(id);
 }
 
 void PanelAudio::PlaySceneAudio(Audio::AudioIdentifier id) {
-    PlaceholderSilence(id);
+    if (auto* scene = Audio::AudiosController::Instance()) scene->PlayAudio(id, false);
 }
 
 }  // namespace Quillfin::Utils

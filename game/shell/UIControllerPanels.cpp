@@ -8,7 +8,8 @@
 namespace Quillfin::UI {
 
 void UIController::OpenPopUp(std::string_view tableReference, std::string_view tableEntryReference,
-                             Audio::AudioIdentifier soundEffect, PopUpSprite sprite, std::function<void()> action) {
+                             Audio::AudioIdentifier soundEffect, PopUpSprite sprite,
+                             std::function<void()> action) {
     std::optional<std::string> message =
         Utils::LocalizationHelper::GetLocalizedString(tableReference, tableEntryReference);
     // A text that cannot be found shows nothing and plays nothing.

@@ -139,9 +139,9 @@ def quit_panel():
     f.add("axolotl", "Axolotl", [rect(0, 160, 300, 300, anchor=(0.5, 0)), image("axolotl/axolotl",
                                                                                raycast=False)],
           parent="box")
-    f.add("yes", "QuitButton", [rect(-150, 470, 190, 190, anchor=(0.5, 0)), image("buttons/quit"),
+    f.add("yes", "QuitYesButton", [rect(-150, 470, 190, 190, anchor=(0.5, 0)), image("buttons/quit"),
                                 button("quit", "QuitPanel", "QuitGame")], parent="box")
-    f.add("no", "StayButton", [rect(150, 470, 190, 190, anchor=(0.5, 0)), image("buttons/play"),
+    f.add("no", "QuitNoButton", [rect(150, 470, 190, 190, anchor=(0.5, 0)), image("buttons/play"),
                                button("quit", "QuitPanel", "RemoveQuitPanel")], parent="box")
     f.write(TEMPLATES / "QuitPanel.json")
 
