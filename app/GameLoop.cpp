@@ -57,6 +57,10 @@ void InstallStopSignals() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
+bool StopSignalled() {
+    return g_stopSignal != 0;
+}
+
 std::int64_t RunLoop(Engine::World& world, Engine::Window* window, const LoopLimits& limits) {
     using Clock = std::chrono::steady_clock;
     const auto frameDuration = std::chrono::duration_cast<Clock::duration>(

@@ -21,5 +21,7 @@ std::int64_t RunLoop(Engine::World& world, Engine::Window* window, const LoopLim
 
 /// SIGINT and SIGTERM ask the loop to stop cleanly (so settings are flushed).
 void InstallStopSignals();
+/// True once SIGINT or SIGTERM came (the driver's read loop asks too).
+bool StopSignalled();
 
 }  // namespace Mossaria

@@ -44,7 +44,8 @@ Plays Mossaria in a window. Options:
   --url URL               the launch link
   --screenshot PATH       write the last frame as PNG when stopping
   --drive                 automation: JSON commands on standard input, one answer per line
-  --autoplay IDS|all      the robot child plays and wins the listed games
+  --autoplay IDS|all      the robot child plays and wins the listed games ("solved": those it can)
+  --shots DIR             with --autoplay: a screenshot of every screen the robot sees, into DIR
   --monkey N              send N random events across every scene
   --check-assets          validate every data file and exit
   --stats                 print frame timings and peak memory at exit
@@ -69,7 +70,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::map<std::string, std::string*> strings = {
         {"--profile", &o.profileDir}, {"--cloud", &o.cloudDir}, {"--gallery", &o.galleryDir},
         {"--start", &o.start},        {"--url", &o.url},        {"--screenshot", &o.screenshot},
-        {"--autoplay", &o.autoplay},
+        {"--autoplay", &o.autoplay},  {"--shots", &o.shotsDir},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];

@@ -24,6 +24,7 @@ struct Options {
     std::string url;         // the launch URL
     std::string screenshot;  // PNG written when the game stops
     std::string autoplay;    // game ids, comma-separated, or "all"
+    std::string shotsDir;    // the robot's screenshots of each screen go here
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include "app/EngineSetup.h"
 #include "app/GameLoop.h"
 #include "app/Options.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         Quillfin::RegisterGame(world);
         return Engine::AssetCheck::PrintReport(Engine::AssetCheck::Run(scene.Registry()));
     }
-    if (!options.autoplay.empty() || options.monkey) {
+    if (options.monkey) {
         std::fprintf(stderr, "mossaria: this build does not have that mode yet\n");
         return 2;
     }
@@ -58,10 +59,18 @@ int main(int argc, char** argv) {
     if (options.drive) {
         // Standard output carries the answers only; the game advances when a command says so.
         Driver driver(context);
-        driver.Run(std::cin, std::cout);
+        driver.SetStopCheck(StopSignalled);
+        driver.RunFd(0, std::cout);
         world.NotifyQuit();
         ShutdownEngine(context, options);
         return 0;
+    }
+    if (!options.autoplay.empty()) {
+        // The robot's lines are the only standard output; the game advances as the robot plays.
+        const int code = RunAutoplay(context, options);
+        world.NotifyQuit();
+        ShutdownEngine(context, options);
+        return code;
     }
     const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds, options.stats});
     ShutdownEngine(context, options);

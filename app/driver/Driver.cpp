@@ -1,6 +1,10 @@
 #include "app/driver/Driver.h"
 
 #include <cxxabi.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cmath>
 #include <istream>
@@ -92,6 +96,35 @@ void Driver::Run(std::istream& in, std::ostream& out) {
     }
 }
 
+void Driver::RunFd(int fd, std::ostream& out) {
+    std::string pending;
+    char buffer[4096];
+    bool open = true;
+    while (open && !Stopping()) {
+        pollfd p{fd, POLLIN, 0};
+        // A short timeout: a signal's flag is seen within a fifth of a second even if poll was not woken.
+        const int ready = poll(&p, 1, 200);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) {
+            open = false;  // end of input: a last line without its newline still counts
+            pending += '\n';
+        } else {
+            pending.append(buffer, static_cast<size_t>(n));
+        }
+        size_t end;
+        while (!Stopping() && (end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            out << HandleLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+            out.flush();
+        }
+    }
+}
+
 void Driver::Step() {
     _world.Tick();
 }
@@ -110,7 +143,7 @@ Json Driver::Advance(const Json& r) {
     }
     if (frames > static_cast<std::int64_t>(kMaxGameSeconds * Engine::World::kFrameRate))
         return DriverError("at most an hour of game time per command");
-    for (std::int64_t i = 0; i < frames && !_quit; ++i)
+    for (std::int64_t i = 0; i < frames && !Stopping(); ++i)
         Step();
     return {{"ok", true},
             {"frame", _world.FrameCount()},
@@ -158,6 +191,7 @@ Json Driver::Until(const Json& r) {
     const double start = _world.GameTime();
     while (!holds()) {
         if (_world.GameTime() - start >= timeout - 1e-9) return DriverError("timeout waiting for " + what);
+        if (Stopping()) return DriverError("stopped while waiting for " + what);
         Step();
     }
     return {{"ok", true},

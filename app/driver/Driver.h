@@ -31,6 +31,14 @@ public:
 
     /// Reads commands until end of input or "quit"; answers go to `out`, one line each.
     void Run(std::istream& in, std::ostream& out);
+    /// The same from a file descriptor, which it polls so that `SetStopCheck`'s signal ends the wait for a
+    /// line as well as a long command.
+    void RunFd(int fd, std::ostream& out);
+
+    /// Asked between frames and while waiting for input; true stops the run (SIGINT, SIGTERM).
+    void SetStopCheck(std::function<bool()> stop) { _stop = std::move(stop); }
+    /// True once "quit" came or the stop check said so.
+    bool Stopping() const { return _quit || (_stop && _stop()); }
 
     /// Adds or replaces a command (modules with their own commands plug in here).
     void AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
@@ -55,6 +63,7 @@ private:
     EngineContext& _context;
     Engine::World& _world;
     std::map<std::string, Command> _commands;
+    std::function<bool()> _stop;
     bool _quit = false;
 };
 

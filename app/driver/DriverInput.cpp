@@ -96,15 +96,27 @@ std::optional<Engine::Vec2> PressPoint(Engine::World& world, const VisibleWidget
 }
 
 Json Click(Driver& driver, const Json& r) {
-    const bool byName = r.contains("name");
-    if (!byName && !r.contains("text")) return DriverError("\"click\" needs \"name\" or \"text\"");
-    const std::string want = r[byName ? "name" : "text"].get<std::string>();
-    std::string reason = "no visible widget with " + std::string(byName ? "name " : "text ") + want;
+    // By name or text as a test script sees the screen; by id for a widget found earlier (names repeat).
+    const char* key = r.contains("id")     ? "id"
+                      : r.contains("name") ? "name"
+                      : r.contains("text") ? "text"
+                                           : nullptr;
+    if (!key) return DriverError("\"click\" needs \"name\", \"text\" or \"id\"");
+    const Json want = r[key];
+    const std::string what =
+        std::string(key) + " " + (want.is_string() ? want.get<std::string>() : want.dump());
+    std::string reason = "no visible widget with " + what;
+    auto matches = [&](const VisibleWidget& w) {
+        if (std::string(key) == "id")
+            return want.is_number_integer() && want.get<std::int64_t>() >= 0 &&
+                   w.id == want.get<std::uint64_t>();
+        return want.is_string() && (std::string(key) == "name" ? w.name : w.text) == want.get<std::string>();
+    };
     for (const VisibleWidget& w : VisibleWidgets(driver.GetWorld())) {
-        if (!w.widget || (byName ? w.name : w.text) != want) continue;
+        if (!w.widget || !matches(w)) continue;
         auto at = PressPoint(driver.GetWorld(), w);
         if (!at) {
-            reason = "widget " + want + " is covered";
+            reason = "widget with " + what + " is covered";
             continue;
         }
         Json answer = Fingers(driver).Tap(0, *at);

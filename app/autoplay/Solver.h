@@ -1,0 +1,18 @@
+#pragma once
+// A way to win one family of games by touch, the way a child would: look at the screen, then tap or drag.
+#include <string>
+
+namespace Mossaria {
+
+class Robot;
+
+/// Plays one game from the moment its scene is on screen. It may look at the scene (objects, tags,
+/// positions, fields) through the robot and act only through the robot's touches; it never calls the game.
+class Solver {
+public:
+    virtual ~Solver() = default;
+    /// Plays `gameId` to its win. Returns empty once the winning move is made, else why it gave up.
+    virtual std::string Play(Robot& robot, const std::string& gameId) = 0;
+};
+
+}  // namespace Mossaria

@@ -1,0 +1,33 @@
+#pragma once
+// Which solver plays which game: families register theirs by game id.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/Solver.h"
+
+namespace Mossaria {
+
+class SolverRegistry {
+public:
+    /// Makes a fresh solver for one play.
+    using Factory = std::function<std::unique_ptr<Solver>()>;
+
+    /// Adds or replaces the solver of `gameId`.
+    void Add(const std::string& gameId, Factory factory) { _factories[gameId] = std::move(factory); }
+    /// A new solver for the game, or null when none is registered.
+    std::unique_ptr<Solver> Make(const std::string& gameId) const;
+    bool Has(const std::string& gameId) const { return _factories.count(gameId) != 0; }
+    /// The game ids with a solver, sorted.
+    std::vector<std::string> Games() const;
+
+private:
+    std::map<std::string, Factory> _factories;
+};
+
+/// Every game family's solvers (each family adds a RegisterXxxSolvers call here).
+void RegisterSolvers(SolverRegistry& registry);
+
+}  // namespace Mossaria
