@@ -226,6 +226,8 @@ def loading_scene():
     # The congratulations, the end-of-game settings panel and the pop-up (the framework's template), above
     # the bar.
     s.objects.append({"id": "panels", "use": "LongLivedPanels", "parent": "ui-canvas"})
+    # The parents' gate (the settings' template): UIController finds it among its children.
+    s.objects.append({"id": "gate", "use": "ParentalGate", "parent": "ui"})
     # The curtain: a deep-sea sheet with the axolotl, closing and opening like an iris.
     canvas(s, "curtain-canvas", "CurtainCanvas", 90, parent="ui")
     s.add("curtain", "Curtain", [stretch(), image(color=DEEP), {"type": "Animator", "fields": {"_controller": "curtain"}},
@@ -298,9 +300,12 @@ def main_menu():
                  [call("handler", "UIHandler", "SimpleMode")], (0.5, 1), size=170)
     round_button(s, "random", "RandomModeButton", "canvas", "buttons/random_mode", 190, -40,
                  [call("handler", "UIHandler", "RandomMode")], (0.5, 1), size=170)
-    # The quit panel and the parents' gate come later; their buttons already have their places.
-    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, 40, [], (0, 0))
-    round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40, [], (1, 0))
+    # Leaving asks first; the parents' area is behind the gate of the long-lived user interface.
+    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, 40,
+                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0))
+    round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40,
+                 [call("handler", "UIHandler", "OpenHelp")], (1, 0))
+    s.objects.append({"id": "quit-panel", "use": "QuitPanel", "parent": "canvas"})
     s.write("MainMenu")
 
 
