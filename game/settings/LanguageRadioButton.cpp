@@ -9,6 +9,13 @@ namespace Quillfin::UI::Settings {
 
 void LanguageRadioButton::Awake() {
     _toggle = GetGameObject().GetComponent<Engine::Toggle>();
+    // Bound here rather than in the scene: the toggle passes its new state, which a scene call cannot name.
+    if (Engine::Toggle* toggle = _toggle.Get()) {
+        Engine::Ref<LanguageRadioButton> self(this);
+        toggle->onValueChanged.push_back([self](bool isOn) {
+            if (LanguageRadioButton* button = self.Get()) button->OnValueChanged(isOn);
+        });
+    }
 }
 
 void LanguageRadioButton::OnValueChanged(bool isOn) {

@@ -9,13 +9,13 @@
 
 namespace Quillfin::UI::Settings {
 
-/// On a Toggle whose `_onValueChanged` calls OnValueChanged. Switched on, it stores its code under
+/// On a Toggle; listens to its changes (no scene call needed). Switched on, it stores its code under
 /// "selected-locale" and selects that language when the localisation service has it.
 class LanguageRadioButton : public Engine::Component {
 public:
     /// The code of the language this button selects ("fr").
     const std::string& LocaleCode() const { return _localeCode; }
-    /// Bound to the toggle; the button the group switches off does nothing.
+    /// The toggle changed; the button the group switches off does nothing.
     void OnValueChanged(bool isOn);
     /// Switches the toggle on (its handler runs when that is a change).
     void SetRadioButtonOn();

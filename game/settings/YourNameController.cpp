@@ -17,6 +17,14 @@ void PlayClick() {
 void YourNameController::Awake() {
     Engine::InputField* field = _inputField.Get();
     if (!field) return;
+    // Bound here rather than in the scene: the field passes its text, which a scene call cannot name.
+    Engine::Ref<YourNameController> self(this);
+    field->onEndEdit.push_back([self](const std::string& name) {
+        if (YourNameController* c = self.Get()) c->SaveName(name);
+    });
+    field->onSelect.push_back([self] {
+        if (YourNameController* c = self.Get()) c->OnSelect();
+    });
     const Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
     field->SetTextWithoutNotify(store ? store->GetString(YourNamePrefs, "") : std::string());
 }

@@ -9,17 +9,17 @@
 
 namespace Quillfin::UI::Settings {
 
-/// Fills the field with the stored name when created; at the end of editing stores the typed name without
-/// the white space around it (the field keeps the text as typed).
+/// Fills the field with the stored name when created and listens to it; at the end of editing stores the
+/// typed name without the white space around it (the field keeps the text as typed).
 class YourNameController : public Engine::Component {
 public:
     /// Preference keys: the name (string) and the first-launch flag that it was asked (integer).
     static constexpr const char* YourNamePrefs = "your-name";
     static constexpr const char* YourNameRequestedPrefs = "your-name-requested";
 
-    /// Bound to the field's end of editing.
+    /// The field's end of editing.
     void SaveName(const std::string& name);
-    /// Bound to the field's selection: the click.
+    /// The field was selected: the click.
     void OnSelect();
     /// `name` without spaces, tabs or line breaks at either end.
     static std::string Trim(const std::string& name);

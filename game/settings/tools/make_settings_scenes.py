@@ -234,8 +234,7 @@ def controls():
         f.add(lid, f"Language-{code}", [rect(x, 0, 220, 180, (0.5, 0), (0.5, 0)),
                                         image(color="#ffffff00", radius=30),
                                         {"type": "Toggle", "fields": {
-                                            "_group": "languages", "_graphic": f"{lid}-on",
-                                            "_onValueChanged": [call(lid, "LanguageRadioButton", "OnValueChanged")]}},
+                                            "_group": "languages", "_graphic": f"{lid}-on"}},
                                         {"type": "LanguageRadioButton", "fields": {"_localeCode": code}}],
               parent="languages")
         f.add(f"{lid}-on", "Selected", [stretch(), image(color=CORAL, radius=30, raycast=False)], parent=lid,
@@ -251,9 +250,7 @@ def controls():
                                       image(color="#ffffff", radius=50),
                                       {"type": "InputField", "fields": {
                                           "_characterLimit": 20, "_textComponent": "name-text",
-                                          "_placeholder": "name-placeholder",
-                                          "_onSelect": [call("controls", "YourNameController", "OnSelect")],
-                                          "_onEndEdit": [call("controls", "YourNameController", "SaveName")]}}],
+                                          "_placeholder": "name-placeholder"}}],
           parent=row)
     f.add("name-text", "Text", [span((0, 0), (1, 1), (-60, 0)), text("", 50, INK, True, halign=0)],
           parent="name-field")

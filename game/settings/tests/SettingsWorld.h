@@ -1,0 +1,171 @@
+#pragma once
+// A headless world as the game runs it, with the long-lived sounds (silent backend), the UI controller
+// holding the real parental gate, and the real settings controls on a canvas. The preferences live in a
+// file of the test's own profile folder, so a second store over it is "the next start".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "engine/ui/UISystem.h"
+#include "game/GameRegistration.h"
+
+namespace SettingsTest {
+
+// The long-lived objects as the loading scene holds them, and the settings controls in a panel.
+inline constexpr const char* kStartScene = R"({"objects": [
+  {"id": "sound", "use": "SoundController"},
+  {"id": "ui", "name": "UIController", "components": [{"type": "UIController"}]},
+  {"id": "gate", "use": "ParentalGate", "parent": "ui"},
+  {"id": "canvas", "name": "PanelCanvas", "components": [{"type": "Canvas", "fields": {"_sortingOrder": 50}},
+    {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]}}]},
+  {"id": "panel", "name": "SettingsPanel", "parent": "canvas", "components": [{"type": "RectTransform",
+    "fields": {"_sizeDelta": [1200, 800]}}]},
+  {"id": "controls", "use": "SettingsControls", "parent": "panel"}
+]})";
+
+class SettingsWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profile = std::filesystem::temp_directory_path() /
+                  ("mossaria-settings-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(profile);
+        std::filesystem::create_directories(profile);
+        Boot();
+    }
+
+    // The services and the world of one run, over the profile's files.
+    void Boot() {
+        OpenStore();
+        localization = std::make_unique<Engine::Localization>();
+        localization->Initialize(Engine::AssetPaths::AssetsDir() / "strings", store.get());
+        Engine::Localization::SetCurrent(localization.get());
+        // A first start speaks English whatever the machine's language.
+        if (!store->HasKey("selected-locale")) localization->SelectLocale("en");
+
+        world = std::make_unique<Engine::World>();
+        world->MakeCurrent();
+        audio = &world->AddSystem(
+            std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
+        auto& scenes = Engine::SceneSystem::Install(*world);
+        Engine::RegisterRenderComponents(scenes.Registry());
+        Engine::RegisterAnimComponents(scenes.Registry());
+        Engine::RegisterPhysicsComponents(scenes.Registry());
+        Engine::RegisterUIComponents(scenes.Registry());
+        Engine::RegisterAudioComponents(scenes.Registry());
+        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
+        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
+        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
+        input->SetScreenSize(1920, 1080);
+        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        Quillfin::RegisterGame(*world);
+        world->RegisterScene("Start", [&scenes](Engine::World&) {
+            Engine::AssetProblems problems;
+            scenes.Loader().LoadText(kStartScene, "scenes/Start.json", problems);
+            for (const auto& p : problems)
+                ADD_FAILURE() << p.Line();
+        });
+    }
+    void TearDown() override {
+        world.reset();
+        Engine::Localization::SetCurrent(nullptr);
+        Engine::PreferenceStore::SetCurrent(nullptr);
+        store.reset();
+        std::filesystem::remove_all(profile);
+    }
+
+    // Ends this run and starts the next one over the same profile, up to the start scene's first frames.
+    void Restart() {
+        world.reset();
+        Boot();
+        Start();
+    }
+
+    // A new store over the profile's file, as the next start of the game reads it.
+    void OpenStore() {
+        Engine::PreferenceStore::SetCurrent(nullptr);
+        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
+        Engine::PreferenceStore::SetCurrent(store.get());
+    }
+
+    // Loads the start scene and runs its first frames (every Start has run).
+    void Start() {
+        ASSERT_TRUE(world->LoadSceneNow("Start"));
+        world->RunFrames(2);
+    }
+
+    Engine::GameObject* Named(const std::string& name) { return world->Find(name); }
+    template <class T>
+    T* Get(const std::string& name) {
+        Engine::GameObject* o = Named(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    // A finger pressing and releasing at the centre of the named widget, a frame each, as a device would.
+    bool Tap(const std::string& name) {
+        auto* rt = Get<Engine::RectTransform>(name);
+        if (!rt) return false;
+        const Engine::Rect r = rt->ScreenRect();
+        return TapAt({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    bool TapAt(Engine::Vec2 screen) {
+        Engine::PointerEventData e;
+        e.screen = screen;
+        e.phase = Engine::PointerPhase::Began;
+        input->Inject(e);
+        world->Tick();
+        e.phase = Engine::PointerPhase::Ended;
+        input->Inject(e);
+        world->Tick();
+        return true;
+    }
+    // A finger pressing at `from`, sliding to `to` and letting go there, a frame each.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to) {
+        Engine::PointerEventData e;
+        e.screen = from;
+        e.phase = Engine::PointerPhase::Began;
+        input->Inject(e);
+        world->Tick();
+        e.screen = to;
+        e.phase = Engine::PointerPhase::Moved;
+        input->Inject(e);
+        world->Tick();
+        e.phase = Engine::PointerPhase::Ended;
+        input->Inject(e);
+        world->Tick();
+    }
+    // Presses the widget at a fraction of its width (0 left end, 1 right end) and lets go.
+    bool TapAlong(const std::string& name, float fraction) {
+        auto* rt = Get<Engine::RectTransform>(name);
+        if (!rt) return false;
+        const Engine::Rect r = rt->ScreenRect();
+        return TapAt({r.x + r.w * fraction, r.y + r.h / 2});
+    }
+
+    std::filesystem::path profile;
+    std::unique_ptr<Engine::PreferenceStore> store;
+    std::unique_ptr<Engine::Localization> localization;
+    std::unique_ptr<Engine::World> world;
+    Engine::AudioSystem* audio = nullptr;
+    Engine::InputSystem* input = nullptr;
+};
+
+}  // namespace SettingsTest
