@@ -84,6 +84,9 @@ struct Wait {
 };
 
 /// Suspends until the predicate is true; it is checked once per frame, from the next frame on.
+/// g++ 12 may destroy a temporary inside a co_await expression twice: a predicate whose captures have
+/// destructors (a Ref, a string) must be a named variable, `auto ready = [r] {...}; co_await WaitUntil(ready);`.
+/// Lambdas capturing only `this` or plain values are safe inline.
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
