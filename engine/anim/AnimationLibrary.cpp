@@ -74,6 +74,26 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::LoadControllerFile(
         data, [](const std::string& name, std::string& e) { return Clip(name, e); }, error);
 }
 
+std::shared_ptr<const AnimatorController> AnimationLibrary::ParseController(std::string_view bytes,
+                                                                           std::string& error) {
+    nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
+    if (data.is_discarded()) {
+        error = "is not valid JSON";
+        return nullptr;
+    }
+    return AnimatorController::FromJson(
+        data, [](const std::string& name, std::string& e) { return Clip(name, e); }, error);
+}
+
+std::shared_ptr<const AnimationClip> AnimationLibrary::ParseClip(std::string_view bytes, std::string& error) {
+    nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
+    if (data.is_discarded()) {
+        error = "is not valid JSON";
+        return nullptr;
+    }
+    return AnimationClip::FromJson(data, error);
+}
+
 std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& name, std::string& error) {
     auto [it, added] = Clips().try_emplace(name);
     if (added) {

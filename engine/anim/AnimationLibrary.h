@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/AnimatorController.h"
 
@@ -22,6 +23,11 @@ public:
     /// Reads a clip file afresh.
     static std::shared_ptr<const AnimationClip> LoadClipFile(const std::filesystem::path& file,
                                                              std::string& error);
+
+    /// Reads a controller from the bytes of a file (fuzzing, tests); its clips come through Clip().
+    static std::shared_ptr<const AnimatorController> ParseController(std::string_view bytes, std::string& error);
+    /// Reads a clip from the bytes of a file.
+    static std::shared_ptr<const AnimationClip> ParseClip(std::string_view bytes, std::string& error);
 
     /// assets/animations, assets/animations/clips.
     static std::filesystem::path ControllersDir();

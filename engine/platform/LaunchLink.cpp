@@ -64,6 +64,10 @@ bool SendAll(int fd, const char* p, std::size_t n) {
 
 }  // namespace
 
+bool LaunchLink::AcceptReceivedLink(std::string_view bytes) {
+    return AcceptableUrl(std::string(bytes));
+}
+
 LaunchLink::LaunchLink(MainThreadQueue& queue) : _queue(queue) {}
 
 LaunchLink::~LaunchLink() {
@@ -197,7 +201,7 @@ void LaunchLink::HandleClient(int fd) {
         }
         url.append(buf, static_cast<std::size_t>(n));
     }
-    const bool ok = complete && AcceptableUrl(url);
+    const bool ok = complete && AcceptReceivedLink(url);
     // Queued before the answer, so whoever hears "taken" can count on the next frame seeing the link.
     if (ok) _queue.Post([url] { Application::DeliverDeepLink(url); });
     const char answer = ok ? kAccepted : kRejected;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/platform/MainThreadQueue.h"
@@ -35,6 +36,10 @@ public:
     /// Sends `url` to the game running with `profileDir`, waiting for its answer.
     static HandOver HandOverToRunningGame(const std::filesystem::path& profileDir, const std::string& url,
                                           std::string& error);
+
+    /// Whether bytes received from a client make a link worth delivering: non-empty, bounded, no control
+    /// characters. The listener's only judgement of outside bytes (fuzzed).
+    static bool AcceptReceivedLink(std::string_view bytes);
 
     /// Starts listening (on a thread of its own); each link received is raised later on the main thread
     /// through Application::DeliverDeepLink. False when another game already listens there or the socket
