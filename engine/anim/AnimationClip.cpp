@@ -166,7 +166,8 @@ bool IsDiscrete(TrackProperty p) {
 
 TrackValue AnimationTrack::Sample(float time) const {
     if (keys.empty()) return {};
-    if (time <= keys.front().time) return keys.front().value;
+    // Written so that a time that is not a number holds the first key instead of searching past the end.
+    if (!(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // The segment holding `time`: the last key at or before it.
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
@@ -182,8 +183,9 @@ TrackValue AnimationTrack::Sample(float time) const {
 }
 
 float AnimationClip::LocalTime(float time) const {
-    if (time <= 0 || _length <= 0) return 0;
-    if (!_loop) return std::min(time, _length);
+    if (!(time > 0) || _length <= 0) return 0;
+    // An endless time (a huge speed) has no place in a loop: hold the end, as a clip that does not loop.
+    if (!_loop || !std::isfinite(time)) return std::min(time, _length);
     return std::fmod(time, _length);
 }
 

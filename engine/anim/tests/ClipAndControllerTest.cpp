@@ -1,6 +1,7 @@
 // Reading clips and controllers from data, sampling curves, and the messages that broken data gets.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
@@ -59,6 +60,19 @@ TEST(AnimationClipTest, SamplesKeysWithEachSegmentsCurve) {
     auto loop = AnimationClip::FromJson(json::parse(R"({"loop": true, "length": 0.8, "tracks": []})"), error);
     ASSERT_TRUE(loop) << error;
     EXPECT_NEAR(loop->LocalTime(1.0f), 0.2f, 1e-5);
+}
+
+TEST(AnimationClipTest, TimesThatAreNotFiniteHoldAKeyAndStayInTheClip) {
+    std::string error;
+    auto clip = AnimationClip::FromJson(json::parse(R"({"length": 1.6, "loop": true, "tracks": [
+        {"property": "rotation", "keys": [{"time": 0, "value": 5}, {"time": 0.4, "value": 9}]}]})"),
+                                        error);
+    ASSERT_TRUE(clip) << error;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FLOAT_EQ(clip->LocalTime(inf), 1.6f) << "held at the end";
+    EXPECT_EQ(clip->LocalTime(nan), 0);
+    EXPECT_FLOAT_EQ(clip->Tracks()[0].Sample(nan).v[0], 5) << "the first key, not a read past the last";
+    EXPECT_FLOAT_EQ(clip->Tracks()[0].Sample(inf).v[0], 9);
 }
 
 TEST(AnimationClipTest, BrokenClipsSayWhatIsWrong) {
