@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/driver/Driver.h"
+#include "app/monkey/Monkey.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -41,10 +42,8 @@ int main(int argc, char** argv) {
         Quillfin::RegisterGame(world);
         return Engine::AssetCheck::PrintReport(Engine::AssetCheck::Run(scene.Registry()));
     }
-    if (options.monkey) {
-        std::fprintf(stderr, "mossaria: this build does not have that mode yet\n");
-        return 2;
-    }
+    // A monkey run is always repeatable: without --seed it draws a seed and prints it.
+    const std::uint64_t monkeySeed = options.monkey ? ChooseMonkeySeed(options.seed) : 0;
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (!options.url.empty()) Engine::Application::SetLaunchUrl(options.url);
     if (int exitCode = 0; HandOverToRunningGame(options, exitCode)) return exitCode;
@@ -68,6 +67,12 @@ int main(int argc, char** argv) {
     if (!options.autoplay.empty()) {
         // The robot's lines are the only standard output; the game advances as the robot plays.
         const int code = RunAutoplay(context, options);
+        world.NotifyQuit();
+        ShutdownEngine(context, options);
+        return code;
+    }
+    if (options.monkey) {
+        const int code = RunMonkey(world, *options.monkey, monkeySeed);
         world.NotifyQuit();
         ShutdownEngine(context, options);
         return code;

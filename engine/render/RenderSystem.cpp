@@ -186,6 +186,8 @@ void RenderSystem::EndFrame(World& world) {
     bool redraw =
         _forceRedraw || !_hasLast || !_skipUnchanged || hash != _lastHash || w != _lastW || h != _lastH;
     if (redrawRequested && redrawRequested()) redraw = true;
+    const bool due = _endFrames++ % _drawEvery == 0;
+    if (!due && _hasLast && !_forceRedraw) redraw = false;
     if (redraw) {
         _device->Execute(frame);
         _device->Present();

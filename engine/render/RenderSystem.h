@@ -60,6 +60,9 @@ public:
 
     /// Whether unchanged frames are skipped (on by default; benchmarks turn it off).
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+    /// Draws at most one frame in `frames` (the monkey's long runs): every frame's commands are still built
+    /// and compared, only the device's work is spared. 1, the default, draws every changed frame.
+    void SetDrawEvery(int frames) { _drawEvery = frames < 1 ? 1 : frames; }
     /// Forces the next frame to be drawn.
     void RequestRedraw() { _forceRedraw = true; }
     /// Frames actually drawn (skipped still frames excluded).
@@ -81,6 +84,8 @@ private:
     void Init();
     std::uint64_t Hash(const std::vector<DrawCommand>& commands) const;
 
+    int _drawEvery = 1;
+    std::int64_t _endFrames = 0;
     std::unique_ptr<RenderDevice> _owned;
     RenderDevice* _device;
     struct Overlay {
