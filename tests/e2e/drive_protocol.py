@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Drives a headless game through the automation protocol, as an outside test script would."""
 import json
+import os
+import signal
 import subprocess
 import sys
+import tempfile
 
 
 class Game:
@@ -52,7 +55,63 @@ def main(exe):
     timeout = game.send({"do": "until", "name": "NoSuchObject", "timeout": 1})
     expect(not timeout["ok"] and "timeout" in timeout["error"], timeout)
     game.close()
-    print("drive protocol: 1 passed, 0 failed")
+    with tempfile.TemporaryDirectory() as tmp:
+        touches_and_state(exe, tmp)
+        stop_on_signal(exe, tmp)
+    print("drive protocol: 3 passed, 0 failed")
+
+
+def touches_and_state(exe, tmp):
+    """The Done-when lines, then the menus by widget name, and the state a test reads back."""
+    game = Game(exe, "--profile", os.path.join(tmp, "a"))
+    a = game.send({"do": "until", "scene": "MainMenu", "timeout": 30})
+    expect(a["ok"], a)
+    prefs = game.send({"do": "prefs"})
+    expect(prefs["ok"] and isinstance(prefs["prefs"], dict) and isinstance(prefs["flushed"], bool), prefs)
+    ui = game.send({"do": "ui"})
+    expect(ui["ok"], ui)
+    names = {w["name"] for w in ui["widgets"]}
+    expect("ShapesMenu" in names, names)
+    for w in ui["widgets"]:
+        expect(len(w["rect"]) == 4 and isinstance(w["interactable"], bool) and w["kind"], w)
+    expect(game.send({"do": "click", "name": "ShapesMenu"})["ok"], "click")
+    expect(game.send({"do": "until", "scene": "ShapesMenu", "timeout": 30})["ok"], "menu")
+    buttons = game.send({"do": "find", "component": "GameButton"})["objects"]
+    expect(buttons, "the menu has game buttons")
+    for b in buttons:
+        expect(len(b["screen"]) == 2 and "GameButton" in b["components"], b)
+    name = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameButton", "field": "_gameName"})
+    expect(name["ok"] and isinstance(name["value"], str) and name["value"], name)
+    badge = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameButton", "field": "_new"})
+    expect(badge["ok"] and (badge["value"] is None or isinstance(badge["value"], int)), badge)
+    expect(game.send({"do": "tap", "screen": [5, 795]})["ok"], "tap")
+    drag = game.send({"do": "drag", "from": [0, 0], "to": [1, 1], "world": True, "seconds": 0.2})
+    expect(drag["ok"], drag)
+    shot = os.path.join(tmp, "shots", "menu.png")
+    expect(game.send({"do": "screenshot", "path": shot})["ok"] and os.path.getsize(shot) > 0, "screenshot")
+    game.close()
+
+
+def stop_on_signal(exe, tmp):
+    """SIGINT while the driver waits for a line ends the game cleanly, with the progress kept."""
+    profile = os.path.join(tmp, "b")
+    game = Game(exe, "--profile", profile)
+    expect(game.send({"do": "until", "scene": "MainMenu", "timeout": 30})["ok"], "main menu")
+    expect(game.send({"do": "click", "name": "ShapesMenu"})["ok"], "click")
+    expect(game.send({"do": "until", "scene": "ShapesMenu", "timeout": 30})["ok"], "menu")
+    game.send({"do": "advance", "seconds": 1})
+    expect(game.send({"do": "click", "name": "game-TheRightColor"})["ok"], "game")
+    expect(game.send({"do": "until", "scene": "TheRightColor", "timeout": 30})["ok"], "in the game")
+    game.send({"do": "advance", "seconds": 1})
+    # The placeholder's cheer counts a success, as a won game does.
+    expect(game.send({"do": "click", "name": "CheerButton"})["ok"], "cheer")
+    game.proc.send_signal(signal.SIGINT)
+    expect(game.proc.wait(timeout=30) == 0, "exit code after SIGINT")
+    expect(game.proc.stdout.read() == "", "nothing on standard output after the signal")
+    with open(os.path.join(profile, "preferences.json")) as f:
+        saved = json.load(f)
+    keys = {e["key"]: e["value"] for e in saved["entries"]}
+    expect(keys.get("TheRightColor-successes") == 1, keys)
 
 
 if __name__ == "__main__":
