@@ -13,8 +13,20 @@ fi
 echo "No display here: running Mossaria headless instead."
 echo "To play in a window, run this on a desktop, or: xvfb-run -a -s '-screen 0 1280x800x24' $build/mossaria"
 out=out/screens
+rm -rf "$out"
 mkdir -p "$out"
-# The robot child plays every game it knows; until it knows one, the start-up runs for ten seconds.
-"$build/mossaria" --headless --seconds 10 --screenshot "$out/start.png" "$@"
-
-ls "$out"/*.png 2>/dev/null | sed 's/^/screenshot: /' || echo "(no screenshots were written)"
+# The robot child opens every game through the menus and plays those it can win, with a screenshot of each
+# screen it sees; a game it cannot win yet is reported, which is no failure of this script.
+# Its own profile, so that a child's real progress is left alone.
+status=0
+"$build/mossaria" --headless --profile out/profile --autoplay all --shots "$out" "$@" || status=$?
+if [ "$status" -gt 1 ]; then
+  echo "the robot child could not run (exit $status)" >&2
+  exit "$status"
+fi
+count=$(ls "$out"/*.png 2>/dev/null | wc -l)
+if [ "$count" -gt 0 ]; then
+  echo "$count screenshots of the screens the robot saw are in $out/ (in the order it saw them)"
+else
+  echo "(no screenshots were written)"
+fi
