@@ -14,3 +14,7 @@ file(GLOB _game_framework_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/test
 if(_game_framework_tests)
   mossaria_add_test(game_framework_tests SOURCES ${_game_framework_tests} LIBS mossaria_game)
 endif()
+
+# The sample game won by injected taps, with screenshots (window, Xvfb or headless).
+add_executable(end_game_demo ${CMAKE_CURRENT_LIST_DIR}/demo/EndGameDemo.cpp)
+target_link_libraries(end_game_demo PRIVATE mossaria_app mossaria_warnings)

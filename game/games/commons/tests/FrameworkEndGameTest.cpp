@@ -67,6 +67,7 @@ TEST_P(EndGamePanel, DismissedAfterOneSecondOpensTheSettingsPanelWithTheModesBut
     EXPECT_TRUE(UI()->EndGameShown());
     world->RunFrames(3);
     EXPECT_TRUE(Blinking(c.blinkingWhileOpen));
+    EXPECT_TRUE(Pulsing(c.blinkingWhileOpen));
     EXPECT_FALSE(Blinking(c.stillWhileOpen));
     EXPECT_FALSE(Blinking("SettingsButton"));
     EXPECT_EQ(Shown("PanelNextButton"), c.mode == UIController::GameMode::Random);
@@ -76,6 +77,7 @@ TEST_P(EndGamePanel, DismissedAfterOneSecondOpensTheSettingsPanelWithTheModesBut
     EXPECT_FALSE(Shown("SettingsPanel"));
     world->RunFrames(3);
     EXPECT_TRUE(Blinking("SettingsButton"));
+    EXPECT_TRUE(Pulsing("SettingsButton"));
     ASSERT_TRUE(Tap("SettingsButton"));
     EXPECT_TRUE(Shown("SettingsPanel"));
     world->RunFrames(3);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/RegisterAnimComponents.h"
 #include "engine/audio/RegisterAudioComponents.h"
@@ -109,6 +110,12 @@ protected:
         Engine::GameObject* o = world->Find(name);
         auto* b = o ? o->GetComponent<Quillfin::UI::BlinkButton>() : nullptr;
         return b && b->IsBlinking();
+    }
+    // The button's animator is playing its pulse (the boolean was taken, not only set).
+    bool Pulsing(const std::string& name) {
+        Engine::GameObject* o = world->Find(name);
+        auto* a = o ? o->GetComponent<Engine::Animator>() : nullptr;
+        return a && a->IsInState("Blinking");
     }
 
     std::filesystem::path profile;
