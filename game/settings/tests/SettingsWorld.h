@@ -37,7 +37,7 @@ inline constexpr const char* kStartScene = R"({"objects": [
   {"id": "canvas", "name": "PanelCanvas", "components": [{"type": "Canvas", "fields": {"_sortingOrder": 50}},
     {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]}}]},
   {"id": "panel", "name": "SettingsPanel", "parent": "canvas", "components": [{"type": "RectTransform",
-    "fields": {"_sizeDelta": [1200, 800]}}]},
+    "fields": {"_sizeDelta": [1100, 680]}}]},
   {"id": "controls", "use": "SettingsControls", "parent": "panel"}
 ]})";
 

@@ -119,7 +119,7 @@ def gate():
     # A dim sea over everything: a press outside the card goes nowhere.
     f.add("backdrop", "Backdrop", [stretch(), image(color="#0b2a4acc")], parent="gate")
     f.add("card", "Card", [rect(0, 0, 1520, 880, (0.5, 0.5)), image(color=CARD, radius=70)], parent="gate")
-    f.add("close", "CloseButton", [rect(-26, 26, 130, 130, (1, 0)), image("settings/close"),
+    f.add("close", "CloseButton", [rect(-14, 14, 130, 130, (1, 0), (0.5, 0.5)), image("settings/close"),
                                    button([call("gate", "UISecurity", "OnClose")])], parent="card")
     # Left: what to do. Right: the keypad.
     f.add("left", "Question", [span((0, 0), (0.5, 1))], parent="card")
@@ -194,19 +194,19 @@ def gate_animations():
 
 
 def slider_row(f, oid, name, y, sprite, method):
-    row = f.add(oid, name, [span((0, 0), (1, 0), (-40, 120), (0, y), (0.5, 0))], parent="controls")
-    f.add(f"{oid}-icon", "Icon", [rect(0, 0, 120, 120, (0, 0.5), (0, 0.5)), image(sprite, raycast=False)],
+    row = f.add(oid, name, [span((0, 0), (1, 0), (-40, 100), (0, y), (0.5, 0))], parent="controls")
+    f.add(f"{oid}-icon", "Icon", [rect(0, 0, 100, 100, (0, 0.5), (0, 0.5)), image(sprite, raycast=False)],
           parent=row)
-    f.add(f"{oid}-slider", "Slider", [span((0, 0.5), (1, 0.5), (-190, 44), (70, 0)),
-                                      image(color="#ffffff", radius=22),
+    f.add(f"{oid}-slider", "Slider", [span((0, 0.5), (1, 0.5), (-180, 40), (70, 0)),
+                                      image(color="#ffffff", radius=20),
                                       {"type": "Slider", "fields": {
                                           "_minValue": 0, "_maxValue": 1, "_value": 1, "_pressedColor": "#e8e0f0",
                                           "_fillRect": f"{oid}-fill", "_handleRect": f"{oid}-handle",
                                           "_onValueChanged": [call("controls", "VolumeController", method)]}}],
           parent=row)
-    f.add(f"{oid}-fill", "Fill", [span((0, 0), (1, 1)), image(color=CORAL, radius=22, raycast=False)],
+    f.add(f"{oid}-fill", "Fill", [span((0, 0), (1, 1)), image(color=CORAL, radius=20, raycast=False)],
           parent=f"{oid}-slider")
-    f.add(f"{oid}-handle", "Handle", [span((1, 0.5), (1, 0.5), (96, 96)), image("settings/key", raycast=False)],
+    f.add(f"{oid}-handle", "Handle", [span((1, 0.5), (1, 0.5), (88, 88)), image("settings/key", raycast=False)],
           parent=f"{oid}-slider")
     return row
 
@@ -220,18 +220,18 @@ def controls():
         {"type": "LanguageController", "fields": {"_radioButtons": [f"lang-{code}" for code, _ in LANGUAGES]}},
         {"type": "YourNameController", "fields": {"_inputField": "name-field"}},
         {"type": "SettingsMenuController"}])
-    f.add("greeting", "Greeting", [span((0, 0), (1, 0), (0, 80), (0, 0), (0.5, 0)),
-                                   text("", 54, INK, True, "UI", "hello-name", variables={"name": ""}),
+    f.add("greeting", "Greeting", [span((0, 0), (1, 0), (0, 70), (0, 0), (0.5, 0)),
+                                   text("", 52, INK, True, "UI", "hello-name", variables={"name": ""}),
                                    {"type": "YourNameInText", "fields": {"_preString": ", "}}], parent="controls")
-    slider_row(f, "music", "MusicVolume", 100, "settings/music", "UpdateMusicVolume")
-    slider_row(f, "effects", "SoundEffectsVolume", 230, "settings/sound", "UpdateSoundEffectsVolume")
-    slider_row(f, "voices", "VoicesVolume", 360, "settings/voice", "UpdateVoicesVolume")
-    f.add("languages", "Languages", [span((0, 0), (1, 0), (0, 180), (0, 495), (0.5, 0)),
+    slider_row(f, "music", "MusicVolume", 80, "settings/music", "UpdateMusicVolume")
+    slider_row(f, "effects", "SoundEffectsVolume", 185, "settings/sound", "UpdateSoundEffectsVolume")
+    slider_row(f, "voices", "VoicesVolume", 290, "settings/voice", "UpdateVoicesVolume")
+    f.add("languages", "Languages", [span((0, 0), (1, 0), (0, 160), (0, 400), (0.5, 0)),
                                      {"type": "ToggleGroup", "fields": {"_allowSwitchOff": False}}], parent="controls")
     for i, (code, own) in enumerate(LANGUAGES):
         lid = f"lang-{code}"
-        x = (i - (len(LANGUAGES) - 1) / 2) * 250
-        f.add(lid, f"Language-{code}", [rect(x, 0, 220, 180, (0.5, 0), (0.5, 0)),
+        x = (i - (len(LANGUAGES) - 1) / 2) * 240
+        f.add(lid, f"Language-{code}", [rect(x, 0, 210, 160, (0.5, 0), (0.5, 0)),
                                         image(color="#ffffff00", radius=30),
                                         {"type": "Toggle", "fields": {
                                             "_group": "languages", "_graphic": f"{lid}-on"}},
@@ -239,15 +239,15 @@ def controls():
               parent="languages")
         f.add(f"{lid}-on", "Selected", [stretch(), image(color=CORAL, radius=30, raycast=False)], parent=lid,
               active=False)
-        f.add(f"{lid}-flag", "Flag", [rect(0, 8, 190, 124, (0.5, 0), (0.5, 0)),
+        f.add(f"{lid}-flag", "Flag", [rect(0, 8, 170, 110, (0.5, 0), (0.5, 0)),
                                       image(f"settings/flag_{code}", raycast=False)], parent=lid)
-        f.add(f"{lid}-name", "Name", [rect(0, -6, 210, 44, (0.5, 1), (0.5, 1)), text(own, 32, INK, True)],
+        f.add(f"{lid}-name", "Name", [rect(0, -4, 200, 40, (0.5, 1), (0.5, 1)), text(own, 30, INK, True)],
               parent=lid)
-    row = f.add("name", "Name", [span((0, 0), (1, 0), (-40, 120), (0, 700), (0.5, 0))], parent="controls")
-    f.add("name-icon", "Icon", [rect(0, 0, 120, 120, (0, 0.5), (0, 0.5)), image("settings/name", raycast=False)],
+    row = f.add("name", "Name", [span((0, 0), (1, 0), (-40, 100), (0, 578), (0.5, 0))], parent="controls")
+    f.add("name-icon", "Icon", [rect(0, 0, 100, 100, (0, 0.5), (0, 0.5)), image("settings/name", raycast=False)],
           parent=row)
-    f.add("name-field", "NameField", [span((0, 0.5), (1, 0.5), (-170, 100), (70, 0)),
-                                      image(color="#ffffff", radius=50),
+    f.add("name-field", "NameField", [span((0, 0.5), (1, 0.5), (-160, 90), (70, 0)),
+                                      image(color="#ffffff", radius=45),
                                       {"type": "InputField", "fields": {
                                           "_characterLimit": 20, "_textComponent": "name-text",
                                           "_placeholder": "name-placeholder"}}],
@@ -305,7 +305,7 @@ def help_scene():
 
     # Settings: the same controls as the settings panel.
     s.add("page-1", "Settings", [stretch()], parent="card", active=False)
-    s.add("settings-area", "SettingsArea", [rect(0, 0, 1200, 800, (0.5, 0.5))], parent="page-1")
+    s.add("settings-area", "SettingsArea", [rect(0, 0, 1100, 680, (0.5, 0.5))], parent="page-1")
     s.add("settings", "SettingsControls", None, parent="settings-area", use="SettingsControls")
 
     # What the game keeps and where; the credits and licences.
