@@ -2,7 +2,8 @@
 # interface (those sit with the shell's UI code); included from game/CMakeLists.txt.
 target_sources(mossaria_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DestroyAfterAnimation.cpp ${CMAKE_CURRENT_LIST_DIR}/FrameworkRegistration.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameController.cpp ${CMAKE_CURRENT_LIST_DIR}/NotifyGameControllerAfterAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameController.cpp ${CMAKE_CURRENT_LIST_DIR}/GameControllerWithScore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotifyGameControllerAfterAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotifyGameCharacterAfterAnimation.cpp ${CMAKE_CURRENT_LIST_DIR}/TapGameController.cpp ${CMAKE_CURRENT_LIST_DIR}/TapPiece.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../shell/BlinkButton.cpp ${CMAKE_CURRENT_LIST_DIR}/../../shell/LongLivedPanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../shell/PanelAudio.cpp ${CMAKE_CURRENT_LIST_DIR}/../../shell/PopUp.cpp

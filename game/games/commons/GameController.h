@@ -15,6 +15,8 @@ class GameController : public Engine::Component {
 public:
     /// The current game's success count, read at start and after each stored success.
     int Successes() const { return _successes; }
+    /// The current game id, read from the active scene at start.
+    const std::string& GameName() const { return _gameName; }
 
     /// Reads the game id and its success count and refreshes the badge; every start-up calls it.
     void GetGameInformations();

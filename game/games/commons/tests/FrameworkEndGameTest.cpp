@@ -44,8 +44,12 @@ TEST_P(EndGamePanel, DismissedAfterOneSecondOpensTheSettingsPanelWithTheModesBut
     StartToMainMenu();
     if (c.mode == UIController::GameMode::Random) {
         // Random mode loads a game of its own; the sample game comes after it, still in random mode.
+        // A drawn game that needs the curtain keeps it up until that scene says it is ready.
         UI()->RandomMode();
-        world->RunFrames(10);
+        world->RunFrames(30);
+        for (int i = 0; i < 5 * kFps && (UI()->IsLoadingScene() || !world->PendingScene().empty()); ++i)
+            world->Tick();
+        ASSERT_FALSE(UI()->IsLoadingScene());
     }
     OpenGame("FrameworkSample");
     ASSERT_EQ(UI()->Mode(), c.mode);
