@@ -1,0 +1,178 @@
+#include "game/progress/WardrobeDataController.h"
+
+#include <cctype>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace Quillfin::Games::Wardrobe {
+
+WardrobeDataController* WardrobeDataController::_instance = nullptr;
+
+namespace {
+
+// "true" or "false" in any case, blanks around allowed; anything else is not a boolean.
+std::optional<bool> ParseBool(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    return std::nullopt;
+}
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+WardrobeDataController::~WardrobeDataController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void WardrobeDataController::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("_outfits", _outfits);
+}
+
+void WardrobeDataController::Awake() {
+    // The loading scene may be loaded again; the copy it brings removes itself.
+    if (_instance && _instance != this) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
+
+std::string WardrobeDataController::GetPrefsId(std::string_view id) {
+    std::string key(WardrobePrefs);
+    key += '-';
+    key += id;
+    return key;
+}
+
+std::string WardrobeDataController::GetPrefsIdForNewStatus(std::string_view outfit, WardrobeOutfitType type) {
+    std::string key = GetPrefsId(outfit);
+    key += '-';
+    key += TypeName(type);
+    key += "-new";
+    return key;
+}
+
+WardrobeOutfits* WardrobeDataController::GroupOf(WardrobeOutfitType type) {
+    for (WardrobeOutfits& group : _outfits)
+        if (group.Type == type) return &group;
+    return nullptr;
+}
+
+const WardrobeOutfits* WardrobeDataController::GroupOf(WardrobeOutfitType type) const {
+    for (const WardrobeOutfits& group : _outfits)
+        if (group.Type == type) return &group;
+    return nullptr;
+}
+
+WardrobeOutfit* WardrobeDataController::GetOutfitFromName(WardrobeOutfitType type, std::string_view name) {
+    WardrobeOutfits* group = GroupOf(type);
+    if (!group) return nullptr;
+    for (WardrobeOutfit& outfit : group->Outfits)
+        if (outfit.Name == name) return &outfit;
+    return nullptr;
+}
+
+const WardrobeOutfit* WardrobeDataController::GetOutfitFromName(WardrobeOutfitType type,
+                                                                std::string_view name) const {
+    return const_cast<WardrobeDataController*>(this)->GetOutfitFromName(type, name);
+}
+
+std::string WardrobeDataController::GetCurrentOutfit(WardrobeOutfitType type) const {
+    const WardrobeOutfits* group = GroupOf(type);
+    return group ? group->Current : std::string();
+}
+
+void WardrobeDataController::SetCurrentOutfit(WardrobeOutfitType type, std::string_view current) {
+    WardrobeOutfits* group = GroupOf(type);
+    const WardrobeOutfit* outfit = GetOutfitFromName(type, current);
+    if (group && outfit && !outfit->Locked) group->Current = std::string(current);
+}
+
+void WardrobeDataController::LoadWardrobePrefs() {
+    Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    if (!store) return;
+    for (WardrobeOutfits& group : _outfits) {
+        SetCurrentOutfit(group.Type, store->GetString(GetPrefsId(group.Id), group.Default));
+        for (WardrobeOutfit& outfit : group.Outfits)
+            if (std::optional<bool> mark = ParseBool(store->GetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), "false")))
+                outfit.New = *mark;
+    }
+}
+
+void WardrobeDataController::SaveWardrobePrefs() {
+    Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    if (!store) return;
+    for (const WardrobeOutfits& group : _outfits) {
+        store->SetString(GetPrefsId(group.Id), group.Current);
+        for (const WardrobeOutfit& outfit : group.Outfits)
+            store->SetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), BoolText(outfit.New));
+    }
+    store->Flush();
+}
+
+void WardrobeDataController::SaveNewStatusInPrefs(const WardrobeOutfit& outfit, WardrobeOutfitType type) {
+    Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    if (!store) return;
+    store->SetString(GetPrefsIdForNewStatus(outfit.Name, type), BoolText(outfit.New));
+    store->Flush();
+}
+
+void WardrobeDataController::UnlockOutfit(std::string_view name, bool save) {
+    // A name held by both groups unlocks both pieces.
+    for (WardrobeOutfits& group : _outfits) {
+        WardrobeOutfit* outfit = GetOutfitFromName(group.Type, name);
+        if (!outfit) continue;
+        outfit->Locked = false;
+        outfit->New = true;
+        if (save) SaveNewStatusInPrefs(*outfit, group.Type);
+    }
+}
+
+void WardrobeDataController::SetNewOutfit(std::string_view name) {
+    for (WardrobeOutfits& group : _outfits) {
+        WardrobeOutfit* outfit = GetOutfitFromName(group.Type, name);
+        if (!outfit) continue;
+        outfit->New = true;
+        SaveNewStatusInPrefs(*outfit, group.Type);
+    }
+}
+
+void WardrobeDataController::NewOutfitChecked(WardrobeOutfitType type, std::string_view name) {
+    WardrobeOutfit* outfit = GetOutfitFromName(type, name);
+    if (!outfit) return;
+    outfit->New = false;
+    SaveNewStatusInPrefs(*outfit, type);
+}
+
+bool WardrobeDataController::NewOutfit(WardrobeOutfitType type, std::string_view name) const {
+    const WardrobeOutfit* outfit = GetOutfitFromName(type, name);
+    return outfit && outfit->New;
+}
+
+bool WardrobeDataController::NewOutfits() const {
+    for (const WardrobeOutfits& group : _outfits)
+        for (const WardrobeOutfit& outfit : group.Outfits)
+            if (outfit.New) return true;
+    return false;
+}
+
+bool WardrobeDataController::OutfitToWearAlone(WardrobeOutfitType type, std::string_view name) const {
+    const WardrobeOutfit* outfit = GetOutfitFromName(type, name);
+    return outfit && outfit->ToWearAlone;
+}
+
+bool WardrobeDataController::CurrentOutfitToWearAlone(WardrobeOutfitType type) const {
+    return OutfitToWearAlone(type, GetCurrentOutfit(type));
+}
+
+}  // namespace Quillfin::Games::Wardrobe
