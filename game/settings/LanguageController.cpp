@@ -16,6 +16,17 @@ void LanguageController::SelectCurrentLocale() {
             return;
         }
     }
+    // Nothing chosen yet (a first start in the system's language): show the language in use, without
+    // storing it or announcing it, so that the row never looks as if no language were set.
+    const Engine::Localization* loc = Engine::Localization::Current();
+    if (!code.empty() || !loc) return;
+    for (const Engine::Ref<LanguageRadioButton>& button : _radioButtons) {
+        LanguageRadioButton* b = button.Get();
+        if (b && b->GetToggle() && b->LocaleCode() == loc->SelectedLocale().code) {
+            b->GetToggle()->SetIsOnWithoutNotify(true);
+            return;
+        }
+    }
 }
 
 std::optional<Engine::Locale> LanguageController::GetLocaleFromCode(const std::string& code) {

@@ -22,7 +22,8 @@ public:
     /// The preference key of the chosen language's code.
     static constexpr const char* SelectedLocaleId = Engine::Localization::kSelectedLocaleKey;
 
-    /// Switches on the first button whose code is the stored "selected-locale"; none when nothing matches.
+    /// Switches on the first button whose code is the stored "selected-locale"; none when a stored code
+    /// matches none. With nothing stored, the button of the language in use shows as on (nothing stored).
     void SelectCurrentLocale();
     /// The first available language with that code, or none (also without a localisation service).
     static std::optional<Engine::Locale> GetLocaleFromCode(const std::string& code);

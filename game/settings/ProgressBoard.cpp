@@ -76,18 +76,33 @@ void ProgressBoard::ShowMenu(const std::string& menu) {
         child->Owner().SetActive(false);
         GetWorld().Destroy(child->Owner());
     }
-    std::vector<Entry> entries{{true, menu}};
+    std::vector<Entry> entries;
     Collect(menu, entries);
-    const int count = static_cast<int>(entries.size());
-    const int rows = std::max(1, (count + Columns - 1) / Columns);
-    for (int i = 0; i < count; ++i)
-        AddEntry(*content, entries[i], i, rows);
+    // A menu of games gets its own name on top; a menu of sub-menus is named by its tab and lists theirs.
+    if (entries.empty() || !entries.front().heading) entries.insert(entries.begin(), Entry{true, menu});
+    const std::vector<Place> places = Layout(entries);
+    for (size_t i = 0; i < entries.size(); ++i)
+        AddEntry(*content, entries[i], places[i]);
     HighlightTab();
 }
 
-void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, int index, int rows) {
-    const int column = index / rows;
-    const int row = index % rows;
+std::vector<ProgressBoard::Place> ProgressBoard::Layout(const std::vector<Entry>& entries) {
+    // The fewest rows that fit the columns, a heading never alone at the foot of a column.
+    const int count = static_cast<int>(entries.size());
+    for (int rows = std::max(1, (count + Columns - 1) / Columns);; ++rows) {
+        std::vector<Place> places;
+        int column = 0, row = 0;
+        for (const Entry& entry : entries) {
+            if (row == rows || (entry.heading && row == rows - 1 && row > 0)) ++column, row = 0;
+            places.push_back({column, row++});
+        }
+        if (column < Columns || rows >= count) return places;
+    }
+}
+
+void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, Place place) {
+    const int column = place.column;
+    const int row = place.row;
     const float left = static_cast<float>(column) / static_cast<float>(Columns);
     const float right = static_cast<float>(column + 1) / static_cast<float>(Columns);
     const float top = static_cast<float>(row) * (RowHeight + RowGap);

@@ -45,8 +45,13 @@ private:
         bool heading = false;
         std::string id;  // game id, or the sub-menu's name for a heading
     };
+    struct Place {
+        int column = 0;
+        int row = 0;
+    };
     static void Collect(const std::string& menu, std::vector<Entry>& out);
-    void AddEntry(Engine::GameObject& content, const Entry& entry, int index, int rows);
+    static std::vector<Place> Layout(const std::vector<Entry>& entries);
+    void AddEntry(Engine::GameObject& content, const Entry& entry, Place place);
     void HighlightTab();
 
     std::string _menuName = "ShapesMenu";

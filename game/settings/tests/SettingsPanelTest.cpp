@@ -93,6 +93,9 @@ TEST_F(Panel, ALanguageButtonSelectsAndStoresItsLanguage) {
     auto* fr = Get<Engine::Toggle>("Language-fr");
     auto* en = Get<Engine::Toggle>("Language-en");
     ASSERT_TRUE(fr && en);
+    // A first start shows the language in use without choosing it for good.
+    EXPECT_TRUE(en->IsOn());
+    EXPECT_FALSE(store->HasKey("selected-locale"));
     ASSERT_TRUE(Tap("Language-fr"));
     EXPECT_TRUE(fr->IsOn());
     EXPECT_FALSE(en->IsOn());

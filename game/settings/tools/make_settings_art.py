@@ -15,38 +15,48 @@ def svg(w, h, body, defs=""):
             f'<defs>{defs}</defs>{body}</svg>\n')
 
 
+def band(x, y, w, h, color, tl=0, tr=0, br=0, bl=0):
+    """A rectangle whose outer corners are rounded by their own radii (the renderer has no clip paths)."""
+    d = (f"M{x + tl} {y} H{x + w - tr} " + (f"A{tr} {tr} 0 0 1 {x + w} {y + tr} " if tr else "") +
+         f"V{y + h - br} " + (f"A{br} {br} 0 0 1 {x + w - br} {y + h} " if br else "") +
+         f"H{x + bl} " + (f"A{bl} {bl} 0 0 1 {x} {y + h - bl} " if bl else "") +
+         f"V{y + tl} " + (f"A{tl} {tl} 0 0 1 {x + tl} {y} " if tl else "") + "Z")
+    return f'<path d="{d}" fill="{color}"/>'
+
+
+R = 26  # corner radius of a flag card
+
+
 def flag(name, stripes):
-    """A waving-free rounded flag card 240x170 with a shadow; `stripes` draws inside the clip."""
-    defs = ('<clipPath id="card"><rect x="10" y="10" width="220" height="146" rx="26"/></clipPath>'
-            '<linearGradient id="shine" x1="0%" y1="0%" x2="0%" y2="100%">'
+    """A flag card 240x170 (card 220x146 at 10,10) with a shadow, a shine and the ink outline."""
+    defs = ('<linearGradient id="shine" x1="0%" y1="0%" x2="0%" y2="100%">'
             '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.45"/>'
             '<stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>')
-    body = ('<rect x="10" y="18" width="220" height="146" rx="26" fill="#2F2340" opacity="0.35"/>'
-            f'<g clip-path="url(#card)">{stripes}<rect x="10" y="10" width="220" height="146" fill="url(#shine)"/></g>'
-            f'<rect x="10" y="10" width="220" height="146" rx="26" fill="none" stroke="{INK}" stroke-width="8"/>')
+    body = (f'<rect x="10" y="18" width="220" height="146" rx="{R}" fill="#2F2340" opacity="0.35"/>'
+            f'{stripes}<rect x="10" y="10" width="220" height="146" rx="{R}" fill="url(#shine)"/>'
+            f'<rect x="10" y="10" width="220" height="146" rx="{R}" fill="none" stroke="{INK}" stroke-width="8"/>')
     (OUT / f"flag_{name}.svg").write_text(svg(240, 170, body, defs))
 
 
 def flags():
     # France: blue, white, red, upright bands.
-    flag("fr", '<rect x="10" y="10" width="74" height="146" fill="#2E5DD1"/>'
-               '<rect x="84" y="10" width="74" height="146" fill="#FFFFFF"/>'
-               '<rect x="158" y="10" width="72" height="146" fill="#EF4135"/>')
+    flag("fr", band(10, 10, 74, 146, "#2E5DD1", tl=R, bl=R) + band(84, 10, 74, 146, "#FFFFFF") +
+         band(158, 10, 72, 146, "#EF4135", tr=R, br=R))
     # Germany: black, red, gold, lying bands.
-    flag("de", '<rect x="10" y="10" width="220" height="49" fill="#2B2B2B"/>'
-               '<rect x="10" y="59" width="220" height="49" fill="#E0302E"/>'
-               '<rect x="10" y="108" width="220" height="48" fill="#FFCE00"/>')
+    flag("de", band(10, 10, 220, 49, "#2B2B2B", tl=R, tr=R) + band(10, 59, 220, 49, "#E0302E") +
+         band(10, 108, 220, 48, "#FFCE00", br=R, bl=R))
     # Spain: red, a wide yellow band, red; a small round emblem stands for the arms.
-    flag("es", '<rect x="10" y="10" width="220" height="146" fill="#D7261E"/>'
-               '<rect x="10" y="46" width="220" height="74" fill="#FFC400"/>'
-               '<g transform="translate(70 83)"><rect x="-16" y="-20" width="32" height="38" rx="10" fill="#C8102E" '
-               'stroke="#9B5A1A" stroke-width="4"/><rect x="-20" y="-28" width="40" height="10" rx="5" fill="#D4A017"/></g>')
-    # English: the crosses of the union flag on blue, drawn simply.
-    flag("en", '<rect x="10" y="10" width="220" height="146" fill="#1F3F9A"/>'
-               '<path d="M10 10 L230 156 M230 10 L10 156" stroke="#FFFFFF" stroke-width="30"/>'
-               '<path d="M10 10 L230 156 M230 10 L10 156" stroke="#D62E3A" stroke-width="10"/>'
-               '<path d="M120 10 V156 M10 83 H230" stroke="#FFFFFF" stroke-width="44"/>'
-               '<path d="M120 10 V156 M10 83 H230" stroke="#D62E3A" stroke-width="24"/>')
+    flag("es", band(10, 10, 220, 36, "#D7261E", tl=R, tr=R) + band(10, 46, 220, 74, "#FFC400") +
+         band(10, 120, 220, 36, "#D7261E", br=R, bl=R) +
+         '<g transform="translate(70 83)"><rect x="-16" y="-20" width="32" height="38" rx="10" fill="#C8102E" '
+         'stroke="#9B5A1A" stroke-width="4"/><rect x="-20" y="-28" width="40" height="10" rx="5" fill="#D4A017"/></g>')
+    # English: the crosses of the union flag on blue, drawn simply; the diagonals stop short of the
+    # rounded corners.
+    flag("en", band(10, 10, 220, 146, "#1F3F9A", R, R, R, R) +
+         '<path d="M28 22 L212 144 M212 22 L28 144" stroke="#FFFFFF" stroke-width="30"/>'
+         '<path d="M28 22 L212 144 M212 22 L28 144" stroke="#D62E3A" stroke-width="10"/>'
+         '<path d="M120 10 V156 M10 83 H230" stroke="#FFFFFF" stroke-width="44"/>'
+         '<path d="M120 10 V156 M10 83 H230" stroke="#D62E3A" stroke-width="24"/>')
 
 
 def bubble_key(name, top, bottom, inner=""):
