@@ -212,7 +212,7 @@ Json Driver::Describe(Engine::GameObject& o) const {
     for (Engine::Component* c : o.Components())
         components.push_back(ComponentName(_world, *c));
     const Engine::Vec3 position = o.GetTransform().Position();
-    const Engine::Vec2 screen = WorldToScreen(_world, position);
+    const Engine::Vec2 screen = ScreenPointOf(_world, o);
     Json rect = nullptr;  // an object with neither collider nor sprite has no extent on screen
     if (auto r = ScreenRectOf(_world, o)) rect = Json::array({r->x, r->y, r->w, r->h});
     return {{"id", o.Id()},           {"name", o.Name()},

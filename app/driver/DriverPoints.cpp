@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Mossaria {
 
@@ -32,7 +33,14 @@ Engine::Vec2 WorldToScreen(Engine::World& world, Engine::Vec3 p) {
     return {(p.x - o.x) / sx, (p.y - o.y) / sy};
 }
 
+Engine::Vec2 ScreenPointOf(Engine::World& world, Engine::GameObject& o) {
+    // A widget lives in screen space; its transform position means nothing on screen.
+    if (auto* rect = o.GetComponent<Engine::RectTransform>()) return rect->ScreenRect().Center();
+    return WorldToScreen(world, o.GetTransform().Position());
+}
+
 std::optional<Engine::Rect> ScreenRectOf(Engine::World& world, Engine::GameObject& o) {
+    if (auto* rect = o.GetComponent<Engine::RectTransform>()) return rect->ScreenRect();
     std::optional<Engine::Rect> bounds;  // world units
     if (auto* collider = o.GetComponent<Engine::Collider2D>()) {
         // The collider's extent: probe its closest points from far away on each side.
@@ -76,7 +84,7 @@ std::optional<Engine::Vec2> DragEnd(Engine::World& world, const Json& v, bool wo
             error = "no object with id " + v.dump();
             return std::nullopt;
         }
-        return WorldToScreen(world, o->GetTransform().Position());
+        return ScreenPointOf(world, *o);
     }
     auto p = ReadVec(v);
     if (!p) {

@@ -18,7 +18,11 @@ namespace Mossaria {
 /// World units to screen pixels through the main camera, or the input system's own mapping without one.
 Engine::Vec2 WorldToScreen(Engine::World& world, Engine::Vec3 p);
 
-/// The object's screen rectangle from its collider, else its sprite, in pixels; none when it has neither.
+/// Where the object is on screen: a widget's rectangle centre, else its position through the camera.
+Engine::Vec2 ScreenPointOf(Engine::World& world, Engine::GameObject& o);
+
+/// The object's screen rectangle in pixels: a widget's own, else its collider's, else its sprite's; none
+/// when it has none of them.
 std::optional<Engine::Rect> ScreenRectOf(Engine::World& world, Engine::GameObject& o);
 
 /// Reads a point from `r`: "world": [x, y], "screen": [x, y] or "object": ID. Returns the screen pixels,

@@ -251,6 +251,13 @@ TEST_F(DriverInputTest, FindGivesTheScreenPointAndTheColliderRectangle) {
     EXPECT_NEAR(o["rect"][2].get<double>(), 80, 0.5);
     EXPECT_NEAR(o["rect"][3].get<double>(), 80, 0.5);
     EXPECT_EQ(o["components"], Json::array({"BoxCollider2D", "PressCounter"}));
+    // A widget is where its rectangle is drawn, and a tap on it lands there.
+    Json play = Do({{"do", "find"}, {"name", "Play"}})["objects"][0];
+    const Json widget = Do({{"do", "ui"}})["widgets"][0];
+    EXPECT_EQ(play["rect"], widget["rect"]);
+    Json tap = Do({{"do", "tap"}, {"object", play["id"]}});
+    EXPECT_EQ(tap["screen"], play["screen"]);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DriverInputTest, PrefsListEveryKeyWithItsTypeAndTheFlushState) {
