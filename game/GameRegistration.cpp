@@ -10,6 +10,7 @@
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
 #include "game/progress/ProgressRegistration.h"
+#include "game/games/shapes/ShapesRegistration.h"
 #include "game/settings/SettingsRegistration.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/ShellRegistration.h"
@@ -38,6 +39,7 @@ void RegisterGame(Engine::World& world) {
     Games::Commons::RegisterFrameworkComponents(registry);
     Games::Commons::RegisterCommonsComponents(registry);
     RegisterProgressComponents(registry);
+    Games::Shapes::RegisterShapeGames(registry);
 
     // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
     // named by the id so that the game's own lookups (its id, its successes) already work.

@@ -1,5 +1,7 @@
 #include "app/autoplay/SolverRegistry.h"
 
+#include "game/games/shapes/solver/ShapesSolver.h"
+
 namespace Mossaria {
 
 std::unique_ptr<Solver> SolverRegistry::Make(const std::string& gameId) const {
@@ -15,8 +17,8 @@ std::vector<std::string> SolverRegistry::Games() const {
 }
 
 void RegisterSolvers(SolverRegistry& registry) {
-    // The game families add their solvers here as they arrive, e.g. RegisterShapesSolvers(registry).
-    (void)registry;
+    // The game families add their solvers here as they arrive.
+    RegisterShapesSolvers(registry);
 }
 
 }  // namespace Mossaria

@@ -1,0 +1,162 @@
+#pragma once
+// The shape games as they run headless: the loading scene and its long-lived controllers, a profile's
+// preference store, physics, input and widgets; pointer events go in through the input system.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "engine/ui/UISystem.h"
+#include "game/GameRegistration.h"
+#include "game/games/commons/GameAudio.h"
+#include "game/games/shapes/Goal.h"
+#include "game/games/shapes/Shape.h"
+#include "game/games/shapes/ShapeGameController.h"
+#include "game/shell/ObjectsHelper.h"
+#include "game/shell/UIController.h"
+
+namespace ShapesTest {
+
+namespace Shapes = Quillfin::Games::Shapes::Shapes;
+using Quillfin::Audio::AudioIdentifier;
+
+class ShapesWorld : public ::testing::Test {
+protected:
+    static constexpr int kFps = Engine::World::kFrameRate;
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-shapes-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        profile = pattern;
+        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
+        Engine::PreferenceStore::SetCurrent(store.get());
+        world = std::make_unique<Engine::World>();
+        world->MakeCurrent();
+        auto& scenes = Engine::SceneSystem::Install(*world);
+        Engine::RegisterRenderComponents(scenes.Registry());
+        Engine::RegisterAnimComponents(scenes.Registry());
+        Engine::RegisterPhysicsComponents(scenes.Registry());
+        Engine::RegisterUIComponents(scenes.Registry());
+        Engine::RegisterAudioComponents(scenes.Registry());
+        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
+        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
+        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
+        input->SetScreenSize(kWidth, kHeight);
+        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        Quillfin::RegisterGame(*world);
+        ASSERT_TRUE(world->LoadSceneNow(Quillfin::FirstScene()));
+        ASSERT_TRUE(RunUntilScene("MainMenu", 15));
+    }
+    void TearDown() override {
+        Quillfin::Games::Commons::GameAudio::SetPlayer(nullptr);
+        world.reset();
+        Engine::PreferenceStore::SetCurrent(nullptr);
+        store.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(profile, ec);
+    }
+
+    bool RunUntilScene(const std::string& scene, double seconds = 5) {
+        for (int i = 0; i < seconds * kFps; ++i) {
+            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
+            world->Tick();
+        }
+        return world->ActiveSceneName() == scene;
+    }
+    // Opens the game as its menu button does and waits until its first shape is on screen.
+    void OpenGame(const std::string& game) {
+        Quillfin::UI::UIController::Instance()->LoadScene(game, false);
+        ASSERT_TRUE(RunUntilScene(game));
+        for (int i = 0; i < 3 * kFps && !CurrentShape(); ++i)
+            world->Tick();
+        ASSERT_NE(CurrentShape(), nullptr) << game << " shows no shape";
+        // Let the shape start (it records its start position).
+        world->Tick();
+    }
+
+    Shapes::ShapeGameController* Game() {
+        return Quillfin::Utils::ObjectsHelper::GetGameController<Shapes::ShapeGameController>();
+    }
+    // The shape on screen (templates are inactive and never found).
+    Shapes::Shape* CurrentShape() { return world->FindObjectOfType<Shapes::Shape>(); }
+    std::vector<Shapes::Goal*> Goals() {
+        std::vector<Shapes::Goal*> goals;
+        for (const auto& g : Game()->Goals())
+            goals.push_back(g.Get());
+        return goals;
+    }
+    Shapes::Goal* GoalWithTag(const std::string& tag) {
+        for (Shapes::Goal* g : Goals())
+            if (g && g->GetGameObject().Tag() == tag) return g;
+        return nullptr;
+    }
+    Shapes::Goal* GoalWithOtherTag(const std::string& tag) {
+        for (Shapes::Goal* g : Goals())
+            if (g && g->GetGameObject().Tag() != tag) return g;
+        return nullptr;
+    }
+    std::string ScoreText() {
+        Engine::GameObject* o = world->Find("Score");
+        auto* text = o ? o->GetComponent<Engine::UIText>() : nullptr;
+        return text ? text->Text() : "";
+    }
+
+    // Through the scene's camera, as the input system reads it back.
+    static Engine::Vec2 ToScreen(Engine::Vec3 p) {
+        if (Engine::Camera* camera = Engine::Camera::Main()) return camera->WorldToScreen(p);
+        const float ppu = kHeight / 10.0f;
+        return {kWidth / 2.0f + p.x * ppu, kHeight / 2.0f - p.y * ppu};
+    }
+    void Pointer(Engine::PointerPhase phase, Engine::Vec3 at) {
+        Engine::PointerEventData e;
+        e.finger = 0;
+        e.phase = phase;
+        e.screen = ToScreen(at);
+        input->Inject(e);
+        world->Tick();
+    }
+    // A finger drags from `from` to `to` over a few frames, rests there, and lifts.
+    void Drag(Engine::Vec3 from, Engine::Vec3 to) {
+        Pointer(Engine::PointerPhase::Began, from);
+        constexpr int steps = 6;
+        for (int i = 1; i <= steps; ++i)
+            Pointer(Engine::PointerPhase::Moved, Engine::Vec3::Lerp(from, to, static_cast<float>(i) / steps));
+        Pointer(Engine::PointerPhase::Moved, to);
+        Pointer(Engine::PointerPhase::Ended, to);
+    }
+    // Drags the shape on screen onto the goal of its tag; false when there is none.
+    bool DropOnItsGoal() {
+        Shapes::Shape* shape = CurrentShape();
+        if (!shape) return false;
+        Shapes::Goal* goal = GoalWithTag(shape->GetGameObject().Tag());
+        if (!goal) return false;
+        Drag(shape->GetTransform().Position(), goal->GetTransform().Position());
+        return true;
+    }
+
+    std::filesystem::path profile;
+    std::unique_ptr<Engine::PreferenceStore> store;
+    std::unique_ptr<Engine::World> world;
+    Engine::InputSystem* input = nullptr;
+};
+
+}  // namespace ShapesTest

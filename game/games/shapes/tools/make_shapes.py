@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Draws the shape games' art (assets/sprites/shapes/) and writes their three scenes
+(assets/scenes/TheRightColor.json, TheRightShape.json, TheRightSize.json). Rerun after changing either.
+
+Art: 100 viewBox units per world unit; pieces are 2 units across, outlines 2.3. Gradients use percentage
+coordinates only (the loader draws fraction coordinates flat)."""
+import json
+import math
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", ".."))
+SPRITES = os.path.join(ROOT, "assets", "sprites", "shapes")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+INK = "#1F3A5F"  # the friendly dark outline of every piece
+
+
+def poly(points):
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
+
+
+def regular(n, r, start=-90.0):
+    return [(r * math.cos(math.radians(start + 360 * i / n)), r * math.sin(math.radians(start + 360 * i / n)))
+            for i in range(n)]
+
+
+def star(r_out, r_in):
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + 36 * i)
+        pts.append((r * math.cos(a), r * math.sin(a)))
+    return pts
+
+
+def flower(r, petals=6, depth=0.28, steps=180):
+    pts = []
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        rr = r * (1 - depth + depth * math.cos(petals * a)) if False else r * (1 - depth * (1 - abs(math.cos(petals * a / 2))))
+        pts.append((rr * math.cos(a - math.pi / 2), rr * math.sin(a - math.pi / 2)))
+    return pts
+
+
+# name: (tag, path centred on 0 in a frame of about -90..90, colour of the piece, voice identifier)
+SHAPES = {
+    "circle": ("Tag1", "M-84 0 A84 84 0 1 0 84 0 A84 84 0 1 0 -84 0 Z", "#FF6B6B", 84),
+    "square": ("Tag2", "M-62 -76 H62 Q76 -76 76 -62 V62 Q76 76 62 76 H-62 Q-76 76 -76 62 V-62 Q-76 -76 -62 -76 Z",
+               "#4D96FF", 85),
+    "triangle": ("Tag3", poly([(0, -84), (88, 70), (-88, 70)]), "#6BCB77", 87),
+    "star": ("Tag4", poly(star(92, 40)), "#FFD93D", 86),
+    "heart": ("Tag5", "M0 78 C-40 50 -90 18 -88 -28 C-86 -62 -52 -80 -26 -74 C-12 -70 -4 -60 0 -50 "
+                      "C4 -60 12 -70 26 -74 C52 -80 86 -62 88 -28 C90 18 40 50 0 78 Z", "#FF5DA2", 83),
+    "diamond": ("Tag6", poly([(0, -90), (66, 0), (0, 90), (-66, 0)]), "#3FD0D4", 81),
+    "flower": ("Tag7", poly(flower(90)), "#C780FA", 82),
+    "rectangle": ("Tag8", "M-78 -50 H78 Q90 -50 90 -38 V38 Q90 50 78 50 H-78 Q-90 50 -90 38 V-38 Q-90 -50 -78 -50 Z",
+                  "#FF9F45", 92),
+    "pentagon": ("Tag9", poly(regular(5, 88)), "#2EC4B6", 93),
+    "arrow": ("Tag10", poly([(-88, -26), (10, -26), (10, -66), (90, 0), (10, 66), (10, 26), (-88, 26)]),
+              "#FF7F50", 94),
+    "semicircle": ("Tag11", "M-88 40 A88 88 0 0 1 88 40 Z", "#9B5DE5", 95),
+    "donut": ("Tag12", "M-84 0 A84 84 0 1 0 84 0 A84 84 0 1 0 -84 0 Z M-36 0 A36 36 0 1 1 36 0 A36 36 0 1 1 -36 0 Z",
+              "#F15BB5", 96),
+    "crescent": ("Tag13", "M30 -82 A86 86 0 1 0 30 82 A110 110 0 0 1 30 -82 Z", "#FEE440", 97),
+    "cross": ("Tag14", poly([(-28, -86), (28, -86), (28, -28), (86, -28), (86, 28), (28, 28), (28, 86), (-28, 86),
+                             (-28, 28), (-86, 28), (-86, -28), (-28, -28)]), "#00BBF9", 98),
+}
+
+# name: (tag, colour, voice identifier)
+COLORS = {
+    "blue": ("Tag21", "#2F80ED", 74), "green": ("Tag22", "#27AE60", 75), "pink": ("Tag23", "#FF8AC8", 76),
+    "purple": ("Tag24", "#8E44AD", 77), "red": ("Tag25", "#EB3B3B", 78), "rose": ("Tag26", "#FF5E8E", 79),
+    "yellow": ("Tag27", "#FFD60A", 80), "orange": ("Tag28", "#FF8C1A", 91), "white": ("Tag29", "#FFFFFF", 99),
+    "black": ("Tag30", "#2B2B2B", 100), "grey": ("Tag31", "#9AA5B1", 101), "brown": ("Tag32", "#8B5A2B", 102),
+}
+
+
+def lighter(hex_colour, amount):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    mix = lambda c: round(c + (255 - c) * amount)
+    return f"#{mix(r):02X}{mix(g):02X}{mix(b):02X}"
+
+
+def piece_svg(path, colour):
+    even = ' fill-rule="evenodd"' if path.count("Z") > 1 else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="200" height="200">'
+            f'<defs><linearGradient id="fill" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="0%" stop-color="{lighter(colour, 0.35)}"/><stop offset="100%" stop-color="{colour}"/>'
+            f'</linearGradient></defs><g transform="translate(100 102)">'
+            f'<path d="{path}" transform="translate(0 5)" fill="#0B2440" fill-opacity="0.25"{even}/>'
+            f'<path d="{path}" fill="url(#fill)" stroke="{INK}" stroke-width="9" stroke-linejoin="round"{even}/>'
+            f'<path d="{path}" transform="scale(0.62) translate(-22 -30)" fill="#FFFFFF" fill-opacity="0.28"{even}/>'
+            f'</g></svg>\n')
+
+
+def outline_svg(path):
+    even = ' fill-rule="evenodd"' if path.count("Z") > 1 else ""
+    # White so that a tint gives the outline its colour; a soft inside shows where the piece goes.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 230 230" width="230" height="230">'
+            f'<g transform="translate(115 116) scale(1.12)">'
+            f'<path d="{path}" fill="#FFFFFF" fill-opacity="0.22" stroke="#0B2440" stroke-opacity="0.35" '
+            f'stroke-width="16" stroke-linejoin="round"{even}/>'
+            f'<path d="{path}" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linejoin="round" '
+            f'stroke-dasharray="18 10" stroke-linecap="round"/></g></svg>\n')
+
+
+def write_art():
+    os.makedirs(SPRITES, exist_ok=True)
+    for name, (_, path, colour, _) in SHAPES.items():
+        with open(os.path.join(SPRITES, f"{name}.svg"), "w") as f:
+            f.write(piece_svg(path, colour))
+        # The colour game tints its piece: a white one takes any colour.
+        with open(os.path.join(SPRITES, f"{name}_white.svg"), "w") as f:
+            f.write(piece_svg(path, "#F2F2F2"))
+        with open(os.path.join(SPRITES, f"{name}_outline.svg"), "w") as f:
+            f.write(outline_svg(path))
+    # The score shell behind the count.
+    with open(os.path.join(SPRITES, "score.svg"), "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160" width="160" height="160">'
+                '<defs><radialGradient id="b" cx="35%" cy="30%" r="75%"><stop offset="0%" stop-color="#FFFFFF"/>'
+                '<stop offset="55%" stop-color="#FFE8A3"/><stop offset="100%" stop-color="#FFB84D"/></radialGradient>'
+                '</defs><circle cx="80" cy="84" r="70" fill="#0B2440" fill-opacity="0.25"/>'
+                '<circle cx="80" cy="78" r="70" fill="url(#b)" stroke="#C76A1B" stroke-width="8"/></svg>\n')
+
+
+# --- scenes ----------------------------------------------------------------------------------------------
+
+def obj(id_, name, components, **extra):
+    o = {"id": id_, "name": name}
+    o.update(extra)
+    o["components"] = components
+    return o
+
+
+def rect(anchor, pivot, size, pos):
+    return {"type": "RectTransform", "fields": {"_anchorMin": anchor, "_anchorMax": anchor, "_pivot": pivot,
+                                                "_sizeDelta": size, "_anchoredPosition": pos}}
+
+
+def goal_template(name):
+    tag, _, _, _ = SHAPES[name]
+    gid = f"goal-{name}"
+    return [
+        obj(gid, f"Goal {name}", [
+            {"type": "Goal", "fields": {"_goalSpriteRenderer": f"{gid}-outline", "_shape": f"{gid}-outline",
+                                        "_particles": f"{gid}-sparkles"}},
+            {"type": "BoxCollider2D", "fields": {"_size": [2.2, 2.2], "_isTrigger": True}},
+            {"type": "Animator", "fields": {"_controller": "appear"}}], tag=tag, template=True),
+        obj(f"{gid}-outline", "Outline", [
+            {"type": "SpriteRenderer", "fields": {"_sprite": f"shapes/{name}_outline", "_sortingOrder": 1}}],
+            parent=gid),
+        obj(f"{gid}-sparkles", "Sparkles", [
+            {"type": "ParticleSystem", "fields": {
+                "_playOnAwake": False, "_looping": False, "_duration": 0.3, "_rate": 0, "_burstCount": 40,
+                "_startColor": "#FFFFFF", "_startColor2": "#FFF3A0", "_randomBetweenColors": True, "_lifetime": 0.9,
+                "_speed": 3.2, "_size": 0.2, "_gravity": 1.5, "_shape": 1, "_radius": 0.7, "_fadeOut": True,
+                "_maxParticles": 120, "_sortingOrder": 30}}], parent=gid, transform={"position": [0, 0, -0.05]}),
+    ]
+
+
+def shape_template(name, white):
+    tag, _, _, voice = SHAPES[name]
+    sid = f"shape-{name}"
+    sprite = f"shapes/{name}_white" if white else f"shapes/{name}"
+    return [
+        obj(sid, f"Shape {name}", [
+            {"type": "Shape", "fields": {"AudioIdentifier": voice, "_shape": f"{sid}-inner"}},
+            {"type": "CircleCollider2D", "fields": {"_radius": 0.7}}], tag=tag, template=True),
+        obj(f"{sid}-inner", "Inner", [
+            {"type": "SpriteRenderer", "fields": {"_sprite": sprite, "_sortingOrder": 5}}], parent=sid),
+    ]
+
+
+def scene(game, controller, white, extra_fields=None):
+    fields = {"_goal": 10, "_scoreText": "score", "_achievementSubMenu": "progress",
+              "PossibleGoals": [f"goal-{n}" for n in SHAPES], "PossibleShapes": [f"shape-{n}" for n in SHAPES]}
+    fields.update(extra_fields or {})
+    objects = [
+        obj("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": "#1a7fc2"}}],
+            tag="MainCamera", transform={"position": [0, 0, -10]}),
+        obj("background", "Background", [
+            {"type": "SpriteRenderer", "fields": {"_sprite": "backgrounds/undersea", "_sortingOrder": -100}}],
+            transform={"scale": [1.2, 1.2]}),
+        obj("game", "GameController", [{"type": controller, "fields": fields}], tag="GameController"),
+        obj("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler"),
+        obj("player", "DragAndDropPlayer", [{"type": "DragAndDropPlayer"}]),
+        obj("audio", "AudiosController", [{"type": "AudiosController"}]),
+        obj("hint", "Hint", [
+            {"type": "SpriteRenderer", "fields": {"_sprite": "commons/hand", "_sortingOrder": 60}},
+            {"type": "MovingHelp"}], tag="Help", transform={"position": [0, -2.5, -1]}),
+        obj("frame", "Frame", [
+            {"type": "SpriteRenderer", "fields": {"_sprite": "commons/frame", "_sortingOrder": -10}},
+            {"type": "Frame", "fields": {"_particles": "frame-sparkles", "_scaleSpeed": 2.0}}],
+            tag="Frame", transform={"position": [0, 0, 0.5], "scale": [2.85, 2.3]}),
+        obj("frame-sparkles", "FrameSparkles", [
+            {"type": "ParticleSystem", "fields": {
+                "_playOnAwake": False, "_looping": False, "_duration": 0.6, "_rate": 60, "_burstCount": 80,
+                "_startColor": "#FFFFFF", "_startColor2": "#FFB38A", "_randomBetweenColors": True, "_lifetime": 1.2,
+                "_speed": 4, "_size": 0.25, "_gravity": 0.5, "_shape": 1, "_radius": 6, "_fadeOut": True,
+                "_maxParticles": 300, "_sortingOrder": 40}}], transform={"position": [0, 0, 0.4]}),
+        obj("canvas", "GameCanvas", [
+            {"type": "Canvas", "fields": {"_sortingOrder": 10}},
+            {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
+                                                 "_anchoredPosition": [0, 0]}}]),
+        obj("score-shell", "ScoreShell", [
+            rect([0, 0], [0, 0], [170, 170], [40, 36]),
+            {"type": "UIImage", "fields": {"_sprite": "shapes/score", "_preserveAspect": True,
+                                           "_raycastTarget": False}}], parent="canvas"),
+        obj("score", "Score", [
+            {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
+                                                 "_anchoredPosition": [0, 6]}},
+            {"type": "UIText", "fields": {"_text": "10", "_fontSize": 74, "_color": "#7A3A0A", "_bold": True,
+                                          "_wrap": False}}], parent="score-shell"),
+        # Where the game's progress sub-menu (its level crown) will sit.
+        obj("progress", "ProgressSubMenu", [rect([0, 1], [0, 1], [150, 150], [40, -36])], parent="canvas"),
+        {"id": "settings-button", "use": "SettingsButton", "parent": "canvas"},
+    ]
+    for n in SHAPES:
+        objects += goal_template(n)
+    for n in SHAPES:
+        objects += shape_template(n, white)
+    lines = ",\n".join("  " + json.dumps(o) for o in objects)
+    header = f"// {game}: written by game/games/shapes/tools/make_shapes.py; edit the script, not this file.\n"
+    with open(os.path.join(SCENES, f"{game}.json"), "w") as f:
+        f.write(header + '{"objects": [\n' + lines + "\n]}\n")
+
+
+def write_scenes():
+    colors = [{"Id": n, "Tag": t, "Color": c, "AudioIdentifier": v} for n, (t, c, v) in COLORS.items()]
+    scene("TheRightColor", "TheRightColorController", True, {"Colors": colors})
+    scene("TheRightShape", "TheRightShapeController", False)
+    scene("TheRightSize", "TheRightSizeController", False)
+
+
+if __name__ == "__main__":
+    write_art()
+    write_scenes()
