@@ -114,3 +114,7 @@ def stop_on_signal(exe, tmp):
             saved = json.load(f)
         keys = {e["key"]: e["value"] for e in saved["entries"]}
         expect(keys.get("TheRightColor-successes") == 1, keys)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
