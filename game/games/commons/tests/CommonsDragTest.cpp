@@ -216,6 +216,35 @@ TEST_F(DragScene, APieceDestroyedWhileHeldOnlyFreesTheFinger) {
     EXPECT_TRUE(Piece("PieceB").OnGoal);
 }
 
+TEST_F(DragScene, ChangesDuringADragTakeEffectAtRelease) {
+    // Disabled while held: it keeps following its finger, then cannot be picked again.
+    Down(0, -6, -3);
+    Frames(1);
+    Piece("PieceA").SetDragEnabled(false);
+    MoveTo(0, -3, 0);
+    Frames(1);
+    EXPECT_TRUE(At("PieceA", -3, 0));
+    Up(0, -3, 0);
+    Frames(1);
+    EXPECT_TRUE(At("PieceA", -6, -3));
+    Drag(1, -6, -3, -3, 0);
+    EXPECT_TRUE(At("PieceA", -6, -3));
+
+    // Its goal destroyed while the piece lies on it: no goal at release.
+    Down(0, 0, -3);
+    Frames(1);
+    MoveTo(0, 0, 3);
+    Frames(2);
+    ASSERT_TRUE(Piece("PieceB").Goal);
+    world->Destroy(Object("GoalB"));
+    Frames(1);
+    Up(0, 0, 3);
+    Frames(1);
+    EXPECT_FALSE(Piece("PieceB").OnGoal);
+    EXPECT_TRUE(At("PieceB", 0, -3));
+    EXPECT_EQ(game->steps, 0);
+}
+
 TEST_F(DragScene, TouchingAPieceHidesTheGlidingHint) {
     hint->UpdateStartAndEndPositions(Object("PieceB"), true);
     auto* sprite = Object("Hint").GetComponent<Engine::SpriteRenderer>();
