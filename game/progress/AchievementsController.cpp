@@ -27,7 +27,8 @@ void AchievementsController::Awake() {
     GetWorld().DontDestroyOnLoad(GetGameObject());
 }
 
-void AchievementsController::Configure(std::vector<Achievement> achievements, std::vector<Challenge> challenges) {
+void AchievementsController::Configure(std::vector<Achievement> achievements,
+                                       std::vector<Challenge> challenges) {
     _achievements = std::move(achievements);
     _challenges = std::move(challenges);
 }
@@ -50,7 +51,8 @@ const Achievement* AchievementsController::GetAchievement(AchievementType achiev
     return nullptr;
 }
 
-Engine::SpriteAsset AchievementsController::GetSpriteForAchievementType(AchievementType achievementType) const {
+Engine::SpriteAsset AchievementsController::GetSpriteForAchievementType(
+    AchievementType achievementType) const {
     const Achievement* achievement = GetAchievement(achievementType);
     return achievement ? achievement->Shell : Engine::SpriteAsset{};
 }
@@ -66,7 +68,8 @@ int AchievementsController::GetCountForAchievement(const Achievement* achievemen
 }
 
 void AchievementsController::GetCountForAchievements() {
-    for (Achievement& achievement : _achievements) achievement.Count = GetCountForAchievement(&achievement);
+    for (Achievement& achievement : _achievements)
+        achievement.Count = GetCountForAchievement(&achievement);
 }
 
 void AchievementsController::CheckChallenges(bool loadChallenges) {
@@ -76,7 +79,8 @@ void AchievementsController::CheckChallenges(bool loadChallenges) {
         const Achievement* achievement = GetAchievement(challenge.AchievementType);
         if (!achievement || achievement->Count < challenge.NbAchievements) continue;
         challenge.Success = true;
-        if (Games::Wardrobe::WardrobeDataController* wardrobe = Games::Wardrobe::WardrobeDataController::Instance())
+        if (Games::Wardrobe::WardrobeDataController* wardrobe =
+                Games::Wardrobe::WardrobeDataController::Instance())
             wardrobe->UnlockOutfit(challenge.Outfit, !loadChallenges);
     }
     if (challengesChecked) challengesChecked();

@@ -19,7 +19,8 @@ void ChallengePopUp::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void ChallengePopUp::OpenPopUp(std::string_view outfit) {
-    if (auto* sound = Quillfin::Audio::SoundController::Instance()) sound->PlayAudio(AudioIdentifier::UI, false);
+    if (auto* sound = Quillfin::Audio::SoundController::Instance())
+        sound->PlayAudio(AudioIdentifier::UI, false);
     using Quillfin::Achievements::AchievementsController;
     const AchievementsController* achievements = AchievementsController::Instance();
     if (!achievements) return;
@@ -31,7 +32,8 @@ void ChallengePopUp::OpenPopUp(std::string_view outfit) {
         if (auto description = Quillfin::Utils::LocalizationHelper::GetLocalizedSmartString(
                 Quillfin::Utils::LocalizationHelper::ChallengesTable, challenge->DescriptionString))
             text->SetText(*description);
-    const Quillfin::Achievements::Achievement* level = achievements->GetAchievement(challenge->AchievementType);
+    const Quillfin::Achievements::Achievement* level =
+        achievements->GetAchievement(challenge->AchievementType);
     if (!level) return;
     if (Engine::UIText* status = _status.Get())
         status->SetText(std::to_string(level->Count) + " / " + std::to_string(challenge->NbAchievements));
@@ -46,6 +48,7 @@ void ChallengePopUp::OpenPopUp(std::string_view outfit) {
 }
 
 void ChallengePopUp::ClosePopUp() {
-    if (auto* sound = Quillfin::Audio::SoundController::Instance()) sound->PlayAudio(AudioIdentifier::UI, false);
+    if (auto* sound = Quillfin::Audio::SoundController::Instance())
+        sound->PlayAudio(AudioIdentifier::UI, false);
     GetGameObject().SetActive(false);
 }

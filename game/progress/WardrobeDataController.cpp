@@ -14,10 +14,13 @@ namespace {
 
 // "true" or "false" in any case, blanks around allowed; anything else is not a boolean.
 std::optional<bool> ParseBool(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     std::string lower;
-    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower == "true") return true;
     if (lower == "false") return false;
     return std::nullopt;
@@ -104,7 +107,8 @@ void WardrobeDataController::LoadWardrobePrefs() {
     for (WardrobeOutfits& group : _outfits) {
         SetCurrentOutfit(group.Type, store->GetString(GetPrefsId(group.Id), group.Default));
         for (WardrobeOutfit& outfit : group.Outfits)
-            if (std::optional<bool> mark = ParseBool(store->GetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), "false")))
+            if (std::optional<bool> mark =
+                    ParseBool(store->GetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), "false")))
                 outfit.New = *mark;
     }
 }

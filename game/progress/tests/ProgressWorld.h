@@ -1,0 +1,116 @@
+#pragma once
+// A headless world with every game type, a preference store over a profile folder, and a scene holding the
+// data, achievements and wardrobe controllers as the loading scene configures them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/RegisterUIComponents.h"
+#include "engine/ui/UISystem.h"
+#include "game/GameRegistration.h"
+#include "game/data/DataController.h"
+#include "game/progress/AchievementsController.h"
+#include "game/progress/WardrobeDataController.h"
+
+namespace ProgressTest {
+
+using Quillfin::Achievements::AchievementsController;
+using Quillfin::Achievements::AchievementType;
+using Quillfin::Data::DataController;
+using Quillfin::Games::Wardrobe::WardrobeDataController;
+using Quillfin::Games::Wardrobe::WardrobeOutfitType;
+
+// The three long-lived controllers from their configured templates, as the loading scene holds them.
+constexpr const char* kControllers = R"({"objects": [
+  {"id": "data", "name": "DataController", "components": [{"type": "DataController"}]},
+  {"id": "achievements", "use": "AchievementsController"},
+  {"id": "wardrobe", "use": "WardrobeDataController"}]})";
+
+class ProgressWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-wardrobe-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        profile = pattern;
+    }
+    void TearDown() override {
+        CloseApp();
+        std::error_code ec;
+        std::filesystem::remove_all(profile, ec);
+    }
+
+    // Starts the app over the profile folder: a new store and world, the controllers from their templates,
+    // then the start-up's challenge check and wardrobe restore, in that order.
+    void StartApp(bool startUp = true) {
+        CloseApp();
+        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
+        Engine::PreferenceStore::SetCurrent(store.get());
+        world = std::make_unique<Engine::World>();
+        world->MakeCurrent();
+        auto& scenes = Engine::SceneSystem::Install(*world);
+        Engine::RegisterRenderComponents(scenes.Registry());
+        Engine::RegisterAnimComponents(scenes.Registry());
+        Engine::RegisterPhysicsComponents(scenes.Registry());
+        Engine::RegisterUIComponents(scenes.Registry());
+        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
+        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
+        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
+        input->SetScreenSize(1920, 1080);
+        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        Quillfin::RegisterGame(*world);
+        world->RegisterScene("Controllers", [](Engine::World& w) {
+            Engine::AssetProblems problems;
+            Engine::SceneSystem::Of(w)->Loader().LoadText(kControllers, "Controllers", problems);
+            for (const auto& p : problems)
+                ADD_FAILURE() << p.Line();
+        });
+        ASSERT_TRUE(world->LoadSceneNow("Controllers"));
+        ASSERT_NE(Achievements(), nullptr);
+        ASSERT_NE(Wardrobe(), nullptr);
+        ASSERT_NE(Data(), nullptr);
+        if (startUp) {
+            Achievements()->CheckChallenges(true);
+            Wardrobe()->LoadWardrobePrefs();
+        }
+    }
+    void CloseApp() {
+        world.reset();
+        Engine::PreferenceStore::SetCurrent(nullptr);
+        store.reset();
+    }
+
+    static AchievementsController* Achievements() { return AchievementsController::Instance(); }
+    static WardrobeDataController* Wardrobe() { return WardrobeDataController::Instance(); }
+    static DataController* Data() { return DataController::Instance(); }
+
+    // Sets the count of the first `games` games of the catalogue and stores them, as wins would.
+    void SetSuccesses(int games, int successes) {
+        int i = 0;
+        for (auto& entry : Data()->Games()) {
+            if (i++ >= games) break;
+            entry.Data.SetSuccesses(successes);
+            Data()->SaveGameSuccesses(entry.Id, false);
+        }
+    }
+    int Threshold(AchievementType type) { return Achievements()->GetAchievement(type)->Successes; }
+    std::string Stored(const std::string& key) { return store->GetString(key, "<missing>"); }
+
+    std::filesystem::path profile;
+    std::unique_ptr<Engine::PreferenceStore> store;
+    std::unique_ptr<Engine::World> world;
+    Engine::InputSystem* input = nullptr;
+};
+
+}  // namespace ProgressTest
