@@ -1,8 +1,10 @@
 // Movers, followers, frames and characters, counted in frames at 30 per second.
 #include <algorithm>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/FieldsJson.h"
 #include "engine/ui/Toggle.h"
 #include "game/games/commons/ColorRadioButton.h"
 #include "game/games/commons/FollowPlayerX.h"
@@ -11,6 +13,7 @@
 #include "game/games/commons/MoveLeftOrRight.h"
 #include "game/games/commons/MoveToPointHandler.h"
 #include "game/games/commons/MoveUpOrDown.h"
+#include "game/games/commons/NotifyGameCharacterAfterAnimation.h"
 #include "game/games/commons/VerticalFrame.h"
 #include "game/games/commons/tests/CommonsFixture.h"
 
@@ -218,6 +221,46 @@ TEST_F(MovementWorld, ACharacterCheersOnlyOnceTouchableAndOncePerLockedCheer) {
     Object("Crab").GetComponent<GameCharacter>()->NotifyEndOfAnimation();
     tap(0);
     EXPECT_EQ(CountSounds(AudioIdentifier::GoodAnswer), 2);
+}
+
+// A cheer is locked for as long as its animator state plays; leaving the state releases it through the
+// state hook.
+TEST_F(MovementWorld, ALockedCheerEndsWhenItsAnimatorStateIsLeft) {
+    std::string error;
+    auto controller = Engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+          "parameters": [{"name": "Happy", "type": "trigger"}],
+          "states": [{"name": "Idle"},
+                     {"name": "Happy", "clip": {"length": 1, "tracks": [
+                        {"property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 1.2}]}]}}],
+          "transitions": [{"from": "any", "to": "Happy", "trigger": "Happy"},
+                          {"from": "Happy", "to": "Idle", "atEnd": true}]})"),
+                                                           nullptr, error);
+    ASSERT_TRUE(controller) << error;
+    Engine::GameObject& crab = world->CreateObject("Crab");
+    crab.AddComponent<Engine::CircleCollider2D>().SetRadius(1);
+    auto& animator = crab.AddComponent<Engine::Animator>();
+    animator.SetController(controller);
+    animator.AddStateHook("Happy", crab.AddComponent<NotifyGameCharacterAfterAnimation>());
+    auto& character = crab.AddComponent<GameCharacter>();
+    nlohmann::json fields = {{"_lockOnAnimation", true}, {"_alwaysAnimate", true}};
+    ASSERT_TRUE(Engine::FieldsFromJson(character, fields, *world).empty());
+    Frames(1);
+
+    auto tap = [&] {
+        Down(0, 0, 0);
+        Frames(1);
+        Up(0, 0, 0);
+        Frames(1);
+    };
+    tap();
+    EXPECT_TRUE(animator.IsInState("Happy"));
+    for (int i = 0; i < 3; ++i)
+        tap();
+    EXPECT_EQ(CountSounds(AudioIdentifier::BubbleTouch), 1);
+    Frames(30);  // the one-second cheer is over and its state left
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    tap();
+    EXPECT_EQ(CountSounds(AudioIdentifier::BubbleTouch), 2);
 }
 
 class TestColor : public ColorRadioButton {
