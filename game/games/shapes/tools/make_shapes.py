@@ -81,39 +81,71 @@ def lighter(hex_colour, amount):
     return f"#{mix(r):02X}{mix(g):02X}{mix(b):02X}"
 
 
-def piece_svg(path, colour):
+# Where a round shape's shine sits (the engine draws arcs under a scale transform unscaled, so round
+# shapes get an ellipse instead of a shrunken copy of themselves).
+SHINE = {"circle": (-36, -42, -35), "donut": (-48, -42, -40), "semicircle": (-36, -14, -25),
+         "crescent": (-54, -24, -65)}
+
+
+def piece_svg(name, path, colour):
     even = ' fill-rule="evenodd"' if path.count("Z") > 1 else ""
+    if name in SHINE:
+        x, y, angle = SHINE[name]
+        shine = (f'<ellipse cx="0" cy="0" rx="20" ry="11" transform="translate({x} {y}) rotate({angle})" '
+                 f'fill="#FFFFFF" fill-opacity="0.45"/>')
+    else:
+        shine = f'<path d="{path}" transform="scale(0.62) translate(-22 -30)" fill="#FFFFFF" fill-opacity="0.28"{even}/>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="200" height="200">'
             f'<defs><linearGradient id="fill" x1="0%" y1="0%" x2="0%" y2="100%">'
             f'<stop offset="0%" stop-color="{lighter(colour, 0.35)}"/><stop offset="100%" stop-color="{colour}"/>'
             f'</linearGradient></defs><g transform="translate(100 102)">'
             f'<path d="{path}" transform="translate(0 5)" fill="#0B2440" fill-opacity="0.25"{even}/>'
             f'<path d="{path}" fill="url(#fill)" stroke="{INK}" stroke-width="9" stroke-linejoin="round"{even}/>'
-            f'<path d="{path}" transform="scale(0.62) translate(-22 -30)" fill="#FFFFFF" fill-opacity="0.28"{even}/>'
-            f'</g></svg>\n')
+            f'{shine}</g></svg>\n')
 
 
 def outline_svg(path):
     even = ' fill-rule="evenodd"' if path.count("Z") > 1 else ""
     # White so that a tint gives the outline its colour; a soft inside shows where the piece goes.
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 230 230" width="230" height="230">'
-            f'<g transform="translate(115 116) scale(1.12)">'
+            f'<g transform="translate(115 115)">'
             f'<path d="{path}" fill="#FFFFFF" fill-opacity="0.22" stroke="#0B2440" stroke-opacity="0.35" '
             f'stroke-width="16" stroke-linejoin="round"{even}/>'
             f'<path d="{path}" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linejoin="round" '
             f'stroke-dasharray="18 10" stroke-linecap="round"/></g></svg>\n')
 
 
+def rounded(x0, y0, x1, y1, r):
+    return (f"M{x0 + r} {y0} H{x1 - r} A{r} {r} 0 0 1 {x1} {y0 + r} V{y1 - r} A{r} {r} 0 0 1 {x1 - r} {y1} "
+            f"H{x0 + r} A{r} {r} 0 0 1 {x0} {y1 - r} V{y0 + r} A{r} {r} 0 0 1 {x0 + r} {y0} Z")
+
+
+def frame_svg(w, h, border):
+    outer = rounded(6, 6, w - 6, h - 6, 70)
+    inner = rounded(6 + border, 6 + border, w - 6 - border, h - 6 - border, 70 - border)
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="#FFF4E0" fill-opacity="0.8"/>'
+                   for x, y in [(w * i / 8, 6 + border / 2) for i in range(1, 8)] +
+                   [(w * i / 8, h - 6 - border / 2) for i in range(1, 8)])
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">'
+            f'<defs><linearGradient id="coral" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="0%" stop-color="#FFB38A"/><stop offset="100%" stop-color="#F07A6A"/></linearGradient>'
+            f'</defs><path d="{outer} {inner}" fill="url(#coral)" stroke="#5A2340" stroke-width="8" '
+            f'fill-rule="evenodd"/>{dots}</svg>\n')
+
+
 def write_art():
     os.makedirs(SPRITES, exist_ok=True)
     for name, (_, path, colour, _) in SHAPES.items():
         with open(os.path.join(SPRITES, f"{name}.svg"), "w") as f:
-            f.write(piece_svg(path, colour))
+            f.write(piece_svg(name, path, colour))
         # The colour game tints its piece: a white one takes any colour.
         with open(os.path.join(SPRITES, f"{name}_white.svg"), "w") as f:
-            f.write(piece_svg(path, "#F2F2F2"))
+            f.write(piece_svg(name, path, "#F2F2F2"))
         with open(os.path.join(SPRITES, f"{name}_outline.svg"), "w") as f:
             f.write(outline_svg(path))
+    # The frame round the play area: a thin border, so that the row of outlines fits inside it.
+    with open(os.path.join(SPRITES, "frame.svg"), "w") as f:
+        f.write(frame_svg(1560, 930, 36))
     # The score shell behind the count.
     with open(os.path.join(SPRITES, "score.svg"), "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160" width="160" height="160">'
@@ -180,7 +212,7 @@ def scene(game, controller, white, extra_fields=None):
             tag="MainCamera", transform={"position": [0, 0, -10]}),
         obj("background", "Background", [
             {"type": "SpriteRenderer", "fields": {"_sprite": "backgrounds/undersea", "_sortingOrder": -100}}],
-            transform={"scale": [1.2, 1.2]}),
+            transform={"position": [0, 0, 5], "scale": [1.2, 1.2]}),
         obj("game", "GameController", [{"type": controller, "fields": fields}], tag="GameController"),
         obj("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler"),
         obj("player", "DragAndDropPlayer", [{"type": "DragAndDropPlayer"}]),
@@ -189,9 +221,9 @@ def scene(game, controller, white, extra_fields=None):
             {"type": "SpriteRenderer", "fields": {"_sprite": "commons/hand", "_sortingOrder": 60}},
             {"type": "MovingHelp"}], tag="Help", transform={"position": [0, -2.5, -1]}),
         obj("frame", "Frame", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": "commons/frame", "_sortingOrder": -10}},
+            {"type": "SpriteRenderer", "fields": {"_sprite": "shapes/frame", "_sortingOrder": -10}},
             {"type": "Frame", "fields": {"_particles": "frame-sparkles", "_scaleSpeed": 2.0}}],
-            tag="Frame", transform={"position": [0, 0, 0.5], "scale": [2.85, 2.3]}),
+            tag="Frame", transform={"position": [0, 0, 0.5], "scale": [1, 1]}),
         obj("frame-sparkles", "FrameSparkles", [
             {"type": "ParticleSystem", "fields": {
                 "_playOnAwake": False, "_looping": False, "_duration": 0.6, "_rate": 60, "_burstCount": 80,
@@ -203,7 +235,7 @@ def scene(game, controller, white, extra_fields=None):
             {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
                                                  "_anchoredPosition": [0, 0]}}]),
         obj("score-shell", "ScoreShell", [
-            rect([0, 0], [0, 0], [170, 170], [40, 36]),
+            rect([0, 1], [0, 1], [170, 170], [40, -36]),
             {"type": "UIImage", "fields": {"_sprite": "shapes/score", "_preserveAspect": True,
                                            "_raycastTarget": False}}], parent="canvas"),
         obj("score", "Score", [
@@ -212,7 +244,7 @@ def scene(game, controller, white, extra_fields=None):
             {"type": "UIText", "fields": {"_text": "10", "_fontSize": 74, "_color": "#7A3A0A", "_bold": True,
                                           "_wrap": False}}], parent="score-shell"),
         # Where the game's progress sub-menu (its level crown) will sit.
-        obj("progress", "ProgressSubMenu", [rect([0, 1], [0, 1], [150, 150], [40, -36])], parent="canvas"),
+        obj("progress", "ProgressSubMenu", [rect([1, 1], [1, 1], [150, 150], [-40, -36])], parent="canvas"),
         {"id": "settings-button", "use": "SettingsButton", "parent": "canvas"},
     ]
     for n in SHAPES:
