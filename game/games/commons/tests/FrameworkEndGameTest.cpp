@@ -18,6 +18,7 @@ TEST_F(FrameworkWorld, TheCongratulationsComeTheEndGameWaitingAfterTheLastStep) 
     StartToMainMenu();
     OpenGame("FrameworkSample");
     WinSampleGame();
+    audio->TakePlays();
     // 2.5 s at 30 fps, counted from the frame of the last tap (the last Tap's second frame).
     const int endGameFrames = static_cast<int>(2.5 * kFps);
     for (int i = 1; i < endGameFrames; ++i) {
@@ -28,6 +29,13 @@ TEST_F(FrameworkWorld, TheCongratulationsComeTheEndGameWaitingAfterTheLastStep) 
     EXPECT_TRUE(Shown("CongratsPanel"));
     EXPECT_TRUE(Shown("CongratsNone"));
     EXPECT_FALSE(UI()->CanRemoveCongrats);
+    // The winning sound and the axolotl's "congrats" voice, which cheers with its happy animation.
+    std::vector<std::string> played;
+    for (const Engine::AudioPlayRecord& play : audio->TakePlays())
+        played.push_back(play.object);
+    EXPECT_EQ(played, (std::vector<std::string>{"WinGame", "Congrats"}));
+    world->RunFrames(2);
+    EXPECT_TRUE(world->Find("CongratsAxolotl")->GetComponent<Engine::Animator>()->IsInState("Happy"));
 }
 
 struct EndGameCase {

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -49,6 +50,7 @@ protected:
         input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
         input->SetScreenSize(1920, 1080);
         world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        audio = &Engine::AudioSystem::Install(*world, true);
         Quillfin::RegisterGame(*world);
     }
     void TearDown() override {
@@ -122,6 +124,7 @@ protected:
     std::unique_ptr<Engine::PreferenceStore> store;
     std::unique_ptr<Engine::World> world;
     Engine::InputSystem* input = nullptr;
+    Engine::AudioSystem* audio = nullptr;
 };
 
 }  // namespace FrameworkTest
