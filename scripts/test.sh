@@ -13,3 +13,23 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" -j"$jobs" --output-on-failure
 # Every data file must pass the asset check.
 "$build/mossaria" --check-assets
+# A short monkey over every scene, under the same sanitizers with leak checking: two seeds side by side, a
+# fresh profile each (the long run is in the README).
+monkey_events=${MOSSARIA_MONKEY_EVENTS:-10000}
+monkey_dir=$(mktemp -d)
+monkey_pids=()
+for seed in 1 2; do
+  "$build/mossaria" --headless --profile "$monkey_dir/profile-$seed" --cloud "$monkey_dir/cloud-$seed" \
+    --seed "$seed" --monkey "$monkey_events" >"$monkey_dir/monkey-$seed.log" 2>&1 &
+  monkey_pids+=($!)
+done
+monkey_failed=0
+for i in 0 1; do
+  wait "${monkey_pids[$i]}" || monkey_failed=1
+  grep '^monkey:' "$monkey_dir/monkey-$((i + 1)).log" | cut -c1-160
+done
+if [[ $monkey_failed -ne 0 ]]; then
+  tail -n 60 "$monkey_dir"/monkey-*.log
+  exit 1
+fi
+rm -rf "$monkey_dir"
