@@ -1,0 +1,113 @@
+#include "game/progress/WardrobeController.h"
+
+#include <functional>
+
+#include "engine/core/Transform.h"
+#include "engine/scene/Fields.h"
+#include "game/audio/SoundController.h"
+#include "game/progress/WardrobeDataController.h"
+#include "game/shell/UIController.h"
+
+namespace Quillfin::Games::Wardrobe {
+
+namespace {
+
+void CollectToggles(Engine::GameObject* group, std::vector<Engine::Ref<Engine::Toggle>>& out) {
+    if (!group) return;
+    std::function<void(Engine::GameObject&)> visit = [&](Engine::GameObject& object) {
+        if (auto* toggle = object.GetComponent<Engine::Toggle>()) out.emplace_back(toggle);
+        for (Engine::Transform* child : object.GetTransform().Children())
+            visit(child->Owner());
+    };
+    visit(*group);
+}
+
+}  // namespace
+
+void WardrobeController::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("_axolotl", _axolotl);
+    v.Field("_clothesToggleGroup", _clothesToggleGroup);
+    v.Field("_hatToggleGroup", _hatToggleGroup);
+}
+
+void WardrobeController::Awake() {
+    CollectToggles(_clothesToggleGroup.Get(), _clothesToggles);
+    CollectToggles(_hatToggleGroup.Get(), _hatsToggles);
+}
+
+void WardrobeController::Start() {
+    if (const WardrobeDataController* data = WardrobeDataController::Instance()) {
+        SelectToggle(_clothesToggles, data->GetCurrentOutfit(WardrobeOutfitType::Clothes));
+        SelectToggle(_hatsToggles, data->GetCurrentOutfit(WardrobeOutfitType::Hat));
+    }
+    _enableSoundEffect = true;
+}
+
+WardrobeController::~WardrobeController() {
+    // Leaving the screen stores the choice and dresses the congratulating axolotl the same way.
+    if (WardrobeDataController* data = WardrobeDataController::Instance()) data->SaveWardrobePrefs();
+    if (UI::UIController* ui = UI::UIController::Instance()) ui->UpdateOutfits();
+}
+
+void WardrobeController::SelectToggle(std::vector<Engine::Ref<Engine::Toggle>>& toggles,
+                                      std::string_view currentOutfit) {
+    for (Engine::Ref<Engine::Toggle>& ref : toggles)
+        if (Engine::Toggle* toggle = ref.Get(); toggle && toggle->GetGameObject().Name() == currentOutfit) {
+            toggle->SetIsOn(true);
+            return;
+        }
+}
+
+void WardrobeController::PlaySound() {
+    if (!_enableSoundEffect) return;
+    if (auto* sound = Audio::SoundController::Instance())
+        sound->PlayAudio(Audio::AudioIdentifier::BubbleTouch, false);
+}
+
+void WardrobeController::OnClickOnClothes(std::string_view name) {
+    PlaySound();
+    WardrobeAxolotl* axolotl = _axolotl.Get();
+    WardrobeDataController* data = WardrobeDataController::Instance();
+    if (!axolotl || !data) return;
+    if (data->CurrentOutfitToWearAlone(WardrobeOutfitType::Hat) ||
+        data->OutfitToWearAlone(WardrobeOutfitType::Clothes, name))
+        RemoveHat();
+    axolotl->ChangeClothes(name);
+    data->SetCurrentOutfit(WardrobeOutfitType::Clothes, name);
+}
+
+void WardrobeController::OnClickOnHat(std::string_view name) {
+    PlaySound();
+    WardrobeAxolotl* axolotl = _axolotl.Get();
+    WardrobeDataController* data = WardrobeDataController::Instance();
+    if (!axolotl || !data) return;
+    if (data->CurrentOutfitToWearAlone(WardrobeOutfitType::Clothes) ||
+        data->OutfitToWearAlone(WardrobeOutfitType::Hat, name))
+        RemoveClothes();
+    axolotl->ChangeHat(name);
+    data->SetCurrentOutfit(WardrobeOutfitType::Hat, name);
+}
+
+void WardrobeController::RemoveHat() {
+    const std::string none(WardrobeDataController::NoOutfit);
+    if (WardrobeAxolotl* axolotl = _axolotl.Get()) axolotl->ChangeHat(none);
+    if (WardrobeDataController* data = WardrobeDataController::Instance())
+        data->SetCurrentOutfit(WardrobeOutfitType::Hat, none);
+    const bool sound = _enableSoundEffect;
+    _enableSoundEffect = false;
+    SelectToggle(_hatsToggles, none);
+    _enableSoundEffect = sound;
+}
+
+void WardrobeController::RemoveClothes() {
+    const std::string none(WardrobeDataController::NoOutfit);
+    if (WardrobeAxolotl* axolotl = _axolotl.Get()) axolotl->ChangeClothes(none);
+    if (WardrobeDataController* data = WardrobeDataController::Instance())
+        data->SetCurrentOutfit(WardrobeOutfitType::Clothes, none);
+    const bool sound = _enableSoundEffect;
+    _enableSoundEffect = false;
+    SelectToggle(_clothesToggles, none);
+    _enableSoundEffect = sound;
+}
+
+}  // namespace Quillfin::Games::Wardrobe
