@@ -120,5 +120,17 @@ TEST_F(Gate, TheBoxesShakeOnAWrongYearAndPopOnARightOne) {
     EXPECT_EQ(Named("Wrong"), nullptr);  // hidden again (Find sees only active objects)
 }
 
+TEST_F(SettingsWorld, WithoutAGateTheParentsButtonOpensTheAreaAtOnce) {
+    world->RegisterScene(
+        "Bare", [](Engine::World& w) { w.CreateObject("UIController").AddComponent<UIController>(); });
+    ASSERT_TRUE(world->LoadSceneNow("Bare"));
+    world->Tick();
+    ASSERT_NE(UIController::Instance(), nullptr);
+    UIController::Instance()->OpenHelp();
+    world->Tick();
+    EXPECT_EQ(world->ActiveSceneName(), "Help");
+    EXPECT_EQ(UIController::Instance()->CurrentUIStatus(), UIStatus::Closed);
+}
+
 }  // namespace
 }  // namespace SettingsTest
