@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "game/audio/AudioIdentifier.h"
 #include "game/games/commons/GameCharacter.h"
+#include "game/progress/AchievementsController.h"
 #include "game/shell/BlinkButton.h"
 #include "game/shell/Congrats.h"
 #include "game/shell/LongLivedPanels.h"
@@ -48,11 +49,11 @@ Engine::Routine UIController::OpenCongratsRoutine(int successes) {
 }
 
 const Congrats* UIController::GetCongrats(int successes) {
-    // The level comes from the achievements controller; until it exists every game is at None.
-    (void)successes;
-    const Achievements::AchievementType type = Achievements::AchievementType::None;
+    // Without the achievements controller there is no level to congratulate: the variants stay as they are.
+    Achievements::AchievementsController* achievements = Achievements::AchievementsController::Instance();
     LongLivedPanels* panels = Panels();
-    if (!panels) return nullptr;
+    if (!achievements || !panels) return nullptr;
+    const Achievements::AchievementType type = achievements->GetAchievementType(successes);
     for (const Congrats& congrats : panels->CongratsList())
         if (congrats.AchievementType == type) return &congrats;
     return nullptr;

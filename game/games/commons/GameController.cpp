@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "game/data/DataController.h"
+#include "game/progress/AchievementsController.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/UIController.h"
 
@@ -44,7 +45,8 @@ void GameController::IncrementGameSuccesses() {
     // Read back from the table: the count stays put at its largest value.
     _successes = game->Successes();
     UpdateAchievementBadge();
-    // The challenges are checked again here once achievements exist.
+    if (auto* achievements = Achievements::AchievementsController::Instance())
+        achievements->CheckChallenges(false);
 }
 
 void GameController::UpdateAchievementBadge() {

@@ -1,6 +1,7 @@
 // The road of a won game through the sample game: the end sequence, the congratulations and their first
 // second, the end-of-game panel with its blinking buttons, and the stored success.
 #include <climits>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "game/data/DataController.h"
@@ -139,10 +140,15 @@ protected:
 };
 
 TEST_F(StoredSuccess, AWonGameStoresExactlyOneSuccessAndCongratulatesForTheNewCount) {
+    // The variant shown is the new count's level: bronze from 3 wins, silver from 10, gold from 20.
     const struct {
         int before;
         int after;
-    } cases[] = {{0, 1}, {4, 5}, {INT32_MAX, INT32_MAX}};
+        const char* variant;
+    } cases[] = {{0, 1, "CongratsNone"},
+                 {2, 3, "CongratsBronze"},
+                 {9, 10, "CongratsSilver"},
+                 {INT32_MAX, INT32_MAX, "CongratsGold"}};
     StartToMainMenu();
     auto* data = Quillfin::Data::DataController::Instance();
     ASSERT_NE(data, nullptr);
@@ -158,6 +164,8 @@ TEST_F(StoredSuccess, AWonGameStoresExactlyOneSuccessAndCongratulatesForTheNewCo
         EXPECT_EQ(store->GetInt("TheRightShape-successes", -1), c.after);
         EXPECT_TRUE(store->IsFlushed());
         EXPECT_TRUE(Shown("CongratsPanel"));
+        for (const char* variant : {"CongratsNone", "CongratsBronze", "CongratsSilver", "CongratsGold"})
+            EXPECT_EQ(Shown(variant), std::string(variant) == c.variant) << c.before << " " << variant;
         ASSERT_TRUE(Tap("CongratsPanel"));
     }
 }
