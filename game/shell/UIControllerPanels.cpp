@@ -1,4 +1,5 @@
 // UIController: the general pop-up and the congratulating axolotl's outfits.
+#include "game/progress/WardrobeAxolotl.h"
 #include "game/shell/LocalizationHelper.h"
 #include "game/shell/LongLivedPanels.h"
 #include "game/shell/PanelAudio.h"
@@ -39,8 +40,10 @@ void UIController::ClosePopUp() {
 }
 
 void UIController::UpdateOutfits() {
-    // The congratulating axolotl wears the wardrobe's outfits once the wardrobe exists; until then it
-    // stays as drawn.
+    LongLivedPanels* panels = Panels();
+    Engine::GameObject* axolotl = panels ? panels->Axolotl() : nullptr;
+    if (auto* wardrobe = axolotl ? axolotl->GetComponent<Games::Wardrobe::WardrobeAxolotl>() : nullptr)
+        wardrobe->UpdateOutfitsFromDataController();
 }
 
 }  // namespace Quillfin::UI

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/data/DataController.h"
 #include "game/progress/AchievementsController.h"
+#include "game/progress/ProgressMenuController.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/UIController.h"
 
@@ -50,8 +51,11 @@ void GameController::IncrementGameSuccesses() {
 }
 
 void GameController::UpdateAchievementBadge() {
-    // The progress sub-menu reads Successes when it refreshes; until that menu exists the reference
-    // only marks where its badge sits.
+    // The reference names the sub-menu's object; its controller reads Successes, so the count is set first.
+    Engine::GameObject* subMenu = _achievementSubMenu.Get();
+    using UI::SubMenu::Achievements::ProgressMenuController;
+    if (auto* menu = subMenu ? subMenu->GetComponentInChildren<ProgressMenuController>(true) : nullptr)
+        menu->UpdateAchievement();
 }
 
 }  // namespace Quillfin::Games::Commons
