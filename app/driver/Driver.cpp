@@ -6,10 +6,13 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <thread>
 #include <typeinfo>
 
 #include "app/EngineSetup.h"
@@ -126,6 +129,15 @@ void Driver::RunFd(int fd, std::ostream& out) {
 }
 
 void Driver::Step() {
+    if (Engine::Window* window = _context.window.get()) {
+        // In a window the robot is watched: keep the window alive and play at the game's own pace.
+        if (!window->PumpEvents()) _quit = true;
+        const auto now = std::chrono::steady_clock::now();
+        if (_nextFrame > now) std::this_thread::sleep_until(_nextFrame);
+        _nextFrame =
+            std::max(_nextFrame, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<double>(Engine::World::kFrameDuration));
+    }
     _world.Tick();
 }
 

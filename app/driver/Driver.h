@@ -1,6 +1,7 @@
 #pragma once
 // The automation driver: one JSON command per line in, exactly one JSON answer line out.
 // The wire format is documented in docs/automation.md; fields may be added, none renamed.
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -43,7 +44,7 @@ public:
     /// Adds or replaces a command (modules with their own commands plug in here).
     void AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
 
-    /// Advances one frame the way the game loop does.
+    /// Advances one frame the way the game loop does (paced to 30 per second when there is a window).
     void Step();
 
     /// The world the commands work on.
@@ -64,6 +65,7 @@ private:
     Engine::World& _world;
     std::map<std::string, Command> _commands;
     std::function<bool()> _stop;
+    std::chrono::steady_clock::time_point _nextFrame{};  // pacing in a window
     bool _quit = false;
 };
 
