@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "game/audio/Audio.h"
+#include "game/audio/SoundController.h"
 #include "game/games/commons/Frame.h"
 #include "game/games/shapes/TheRightColorController.h"
 #include "game/games/shapes/TheRightSizeController.h"
@@ -13,6 +15,13 @@ namespace ShapesTest {
 namespace {
 
 const char* const kGames[] = {"TheRightColor", "TheRightShape", "TheRightSize"};
+
+AudioIdentifier CurrentVoice() {
+    auto* sound = Quillfin::Audio::SoundController::Instance();
+    Engine::AudioSource* voice = sound ? sound->CurrentVoice() : nullptr;
+    auto* audio = voice ? voice->GetGameObject().GetComponent<Quillfin::Audio::Audio>() : nullptr;
+    return audio ? audio->Identifier() : AudioIdentifier::None;
+}
 
 bool Disappearing(Shapes::Goal* goal) {
     auto* animator = goal ? goal->GetGameObject().GetComponent<Engine::Animator>() : nullptr;
@@ -30,8 +39,12 @@ TEST_P(EachShapeGame, TenRightDropsEndTheGameOneAndAHalfSecondsAfterGoalsAndFram
         ASSERT_EQ(ScoreText(), "10");
         ASSERT_EQ(Goals().size(), 3u);
         for (int drop = 1; drop <= 10; ++drop) {
+            const AudioIdentifier name = CurrentShape()->AudioIdentifier;
+            EXPECT_NE(name, AudioIdentifier::None);
             ASSERT_TRUE(DropOnItsGoal()) << "drop " << drop;
             EXPECT_EQ(ScoreText(), std::to_string(10 - drop));
+            // The voice names the colour, shape or size.
+            EXPECT_EQ(CurrentVoice(), name) << "drop " << drop;
             // The placed shape is gone; the next is there, until the last.
             world->Tick();
             EXPECT_EQ(CurrentShape() != nullptr, drop < 10) << "after drop " << drop;

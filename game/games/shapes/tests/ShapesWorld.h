@@ -12,7 +12,9 @@
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/RegisterAudioComponents.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -57,6 +59,9 @@ protected:
         Engine::RegisterPhysicsComponents(scenes.Registry());
         Engine::RegisterUIComponents(scenes.Registry());
         Engine::RegisterAudioComponents(scenes.Registry());
+        // Silent, but with the generated clips: a voice without its clip is never started.
+        world->AddSystem(
+            std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
         world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
         world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
         input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
