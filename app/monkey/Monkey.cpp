@@ -1,6 +1,11 @@
 #include "app/monkey/Monkey.h"
 
+#include <pthread.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -45,6 +50,13 @@ void WriteReplay(const char* what) {
         static_cast<long long>(g_event.load() + 1));
     if (n > 0) (void)!::write(2, line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1)));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// On a hang the watchdog asks the main thread where it is stuck.
+extern "C" void OnWhereAreYou(int) {
+    __sanitizer_print_stack_trace();
+}
+#endif
 
 extern "C" void OnFatalSignal(int sig) {
     WriteReplay(sig == SIGSEGV ? "segmentation fault" : sig == SIGFPE ? "arithmetic fault" : "abort");
@@ -238,7 +250,8 @@ MonkeyReport Monkey::Run(std::int64_t events) {
         std::signal(sig, OnFatalSignal);
     // A watchdog for events that never end (an endless loop in a frame, a routine that spins).
     std::atomic<std::int64_t> lastDone{-1};
-    std::thread watchdog([&lastDone] {
+    [[maybe_unused]] const pthread_t mainThread = pthread_self();
+    std::thread watchdog([&lastDone, mainThread] {
         std::int64_t seen = -2;
         auto since = std::chrono::steady_clock::now();
         while (g_running) {
@@ -249,6 +262,11 @@ MonkeyReport Monkey::Run(std::int64_t events) {
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(kHangSeconds)) {
                 WriteReplay("no progress for two minutes (hang)");
+#if defined(__SANITIZE_ADDRESS__)
+                std::signal(SIGUSR1, OnWhereAreYou);
+                pthread_kill(mainThread, SIGUSR1);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+#endif
                 std::_Exit(3);
             }
         }
