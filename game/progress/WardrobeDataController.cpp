@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -48,6 +49,15 @@ void WardrobeDataController::Awake() {
     }
     _instance = this;
     GetWorld().DontDestroyOnLoad(GetGameObject());
+    // The piece templates wait under the loading scene, which goes at the first scene change; kept under
+    // this controller (hidden), they live as long as it does.
+    for (WardrobeOutfits& group : _outfits)
+        for (WardrobeOutfit& outfit : group.Outfits)
+            if (Engine::GameObject* piece = outfit.Template.Get();
+                piece && piece->GetTransform().Parent() != &GetTransform()) {
+                piece->SetActive(false);
+                piece->GetTransform().SetParent(&GetTransform(), false);
+            }
 }
 
 std::string WardrobeDataController::GetPrefsId(std::string_view id) {

@@ -76,13 +76,13 @@ def touches_and_state(exe, tmp):
         expect(len(w["rect"]) == 4 and isinstance(w["interactable"], bool) and w["kind"], w)
     expect(game.send({"do": "click", "name": "ShapesMenu"})["ok"], "click")
     expect(game.send({"do": "until", "scene": "ShapesMenu", "timeout": 30})["ok"], "menu")
-    buttons = game.send({"do": "find", "component": "GameButton"})["objects"]
+    buttons = game.send({"do": "find", "component": "GameInMenuButton"})["objects"]
     expect(buttons, "the menu has game buttons")
     for b in buttons:
-        expect(len(b["screen"]) == 2 and "GameButton" in b["components"], b)
-    name = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameButton", "field": "_gameName"})
+        expect(len(b["screen"]) == 2 and "GameInMenuButton" in b["components"], b)
+    name = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameInMenuButton", "field": "_gameName"})
     expect(name["ok"] and isinstance(name["value"], str) and name["value"], name)
-    badge = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameButton", "field": "_new"})
+    badge = game.send({"do": "get", "object": buttons[0]["id"], "component": "GameInMenuButton", "field": "_new"})
     expect(badge["ok"] and (badge["value"] is None or isinstance(badge["value"], int)), badge)
     expect(game.send({"do": "tap", "screen": [5, 795]})["ok"], "tap")
     drag = game.send({"do": "drag", "from": [0, 0], "to": [1, 1], "world": True, "seconds": 0.2})

@@ -202,6 +202,9 @@ def loading_scene():
     s.add("data", "DataController", [{"type": "DataController"}])
     # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
     s.objects.append({"id": "sound", "use": "SoundController"})
+    # Levels and challenges, and the wardrobe: their configured data is in their templates.
+    s.objects.append({"id": "achievements", "use": "AchievementsController"})
+    s.objects.append({"id": "wardrobe", "use": "WardrobeDataController"})
     s.add("loading", "LoadingScreenController", [
         {"type": "LoadingScreenController", "fields": {"_loadingText": "message", "_loadingScreenAnimator": "panel"}},
         {"type": "FPSController"}], tag="GameController")
@@ -305,6 +308,11 @@ def main_menu():
                  [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0))
     round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40,
                  [call("handler", "UIHandler", "OpenHelp")], (1, 0))
+    # The wardrobe, with a badge while an outfit is new (the badge component shows or hides itself).
+    round_button(s, "wardrobe", "WardrobeButton", "canvas", "buttons/wardrobe", -40, -40,
+                 [call("handler", "UIHandler", "LoadScene", "Wardrobe")], (1, 1), size=170)
+    badge(s, "wardrobe-new", "wardrobe", "wardrobe")
+    next(o for o in s.objects if o["id"] == "wardrobe-new")["components"].append({"type": "NewOutfits"})
     s.objects.append({"id": "quit-panel", "use": "QuitPanel", "parent": "canvas"})
     s.write("MainMenu")
 
@@ -340,8 +348,12 @@ def menu_scene(menu, menus, games):
                  {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
             name, family = games[item]
-            tile(s, oid, "canvas", x, y, size, f"tiles/families/{family}", [call(oid, "GameButton", "OnClick")],
-                 name, width=gap - 16, component={"type": "GameButton", "fields": {"_gameName": item, "_new": f"{oid}-new"}})
+            tile(s, oid, "canvas", x, y, size, f"tiles/families/{family}", [call(oid, "GameInMenuButton", "OnClick")],
+                 name, width=gap - 16, component={"type": "GameInMenuButton", "fields": {
+                     "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})
+            # The level reached in the game, at the tile's bottom left (the button sets its picture).
+            s.add(f"{oid}-shell", "Shell", [rect(6, -6, 96, 96, (0, 1), (0.5, 0.5)),
+                                             image("progress/shell_none", raycast=False)], parent=oid)
     s.write(menu)
 
 
