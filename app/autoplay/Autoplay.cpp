@@ -188,12 +188,15 @@ bool Autoplay::GoToMainMenu(std::string& reason) {
     return true;
 }
 
-bool Autoplay::TapButtonTo(const std::string& component, const std::string& field, const std::string& value,
-                           const std::string& next, std::string& reason) {
+bool Autoplay::TapButtonTo(const std::string& value, const std::string& next, std::string& reason) {
     const std::string here = _robot.Scene();
-    for (Engine::GameObject* o : _robot.FindWithComponent(component)) {
-        if (_robot.Field(*o, component, field) != value) continue;
-        if (!_robot.Click(o->Id())) {
+    // The button that leads there is a widget that names it in one of its fields (a menu or game button's
+    // destination), whatever that button's type is called.
+    for (const Json& w : _robot.Widgets()) {
+        const auto id = w["id"].get<std::uint64_t>();
+        Engine::GameObject* o = _robot.World().FindById(id);
+        if (!o || !w["interactable"].get<bool>() || !_robot.NamesInFields(*o, value)) continue;
+        if (!_robot.Click(id)) {
             reason = "the button to " + value + " in " + here + " could not be pressed";
             return false;
         }
@@ -210,10 +213,8 @@ bool Autoplay::OpenGame(const std::string& gameId, std::string& reason) {
         return false;
     }
     for (const std::string& menu : path)
-        if (!TapButtonTo("ToMenuButton", "_menuName", menu, menu, reason)) return false;
-    if (!TapButtonTo("GameButton", "_gameName", gameId, Quillfin::Utils::GamesHelper::SceneForGame(gameId),
-                     reason))
-        return false;
+        if (!TapButtonTo(menu, menu, reason)) return false;
+    if (!TapButtonTo(gameId, Quillfin::Utils::GamesHelper::SceneForGame(gameId), reason)) return false;
     return true;
 }
 

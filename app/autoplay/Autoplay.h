@@ -37,9 +37,8 @@ private:
     bool WaitForScene(const std::string& scene, std::string& reason);
     bool GoToMainMenu(std::string& reason);
     bool OpenGame(const std::string& gameId, std::string& reason);
-    // Taps the button carrying `component` whose `field` is `value`, and waits for scene `next`.
-    bool TapButtonTo(const std::string& component, const std::string& field, const std::string& value,
-                     const std::string& next, std::string& reason);
+    // Taps the widget whose fields name `value` (a menu or a game id), and waits for scene `next`.
+    bool TapButtonTo(const std::string& value, const std::string& next, std::string& reason);
     void DismissCongratulations();
 
     Robot& _robot;

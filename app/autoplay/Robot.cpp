@@ -6,6 +6,7 @@
 #include "app/driver/Driver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldsJson.h"
 
 namespace Mossaria {
 
@@ -57,6 +58,15 @@ Json Robot::Field(const Engine::GameObject& o, const std::string& component, con
     Json answer = _driver.HandleLine(
         Json{{"do", "get"}, {"object", o.Id()}, {"component", component}, {"field", field}}.dump());
     return answer.value("ok", false) ? answer["value"] : Json();
+}
+
+bool Robot::NamesInFields(Engine::GameObject& o, const std::string& text) const {
+    for (Engine::Component* c : o.Components()) {
+        const Json fields = Engine::FieldsToJson(*c);
+        for (const auto& [name, value] : fields.items())
+            if (value.is_string() && value.get<std::string>() == text) return true;
+    }
+    return false;
 }
 
 int Robot::PrefInt(const std::string& key, int fallback) {

@@ -37,6 +37,8 @@ public:
     std::vector<Engine::GameObject*> FindWithComponent(const std::string& type) const;
     /// A serialised field of the object's component (references as ids), or null when it has none.
     Json Field(const Engine::GameObject& o, const std::string& component, const std::string& field);
+    /// True when a serialised string field of one of the object's components is exactly `text`.
+    bool NamesInFields(Engine::GameObject& o, const std::string& text) const;
     /// An int preference read through "prefs", or `fallback` when the key is absent.
     int PrefInt(const std::string& key, int fallback);
     /// The visible widgets as "ui" lists them.
