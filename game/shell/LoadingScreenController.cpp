@@ -4,6 +4,8 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/scene/Fields.h"
+#include "game/progress/AchievementsController.h"
+#include "game/progress/WardrobeDataController.h"
 #include "game/shell/Animations.h"
 #include "game/shell/LocalizationHelper.h"
 #include "game/shell/NotificationsHelper.h"
@@ -38,8 +40,12 @@ Engine::Routine LoadingScreenController::StartupRoutine() {
     });
     if (Engine::Animator* animator = _loadingScreenAnimator.Get())
         animator->SetTrigger(std::string(Utils::Animations::Appear));
-    // The cloud merge, the challenge check, the worn outfits and the version news come with their
-    // controllers; until then the sequence goes straight on, as it does when one of them is absent.
+    // The cloud merge and the version news come with their controllers; until then the sequence goes
+    // straight on, as it does when one of them is absent. The challenges met in earlier runs unlock their
+    // outfits before the worn outfits and the stored new marks are restored.
+    if (auto* achievements = Achievements::AchievementsController::Instance())
+        achievements->CheckChallenges(true);
+    if (auto* wardrobe = Games::Wardrobe::WardrobeDataController::Instance()) wardrobe->LoadWardrobePrefs();
     Utils::NotificationsHelper::NotifyLoadingScreen("LoadingScreenController");
 }
 
