@@ -21,17 +21,13 @@ const std::vector<Engine::Vec3>& ShapeGameController::GoalsPositions() {
 }
 
 void ShapeGameController::VisitFields(Engine::FieldVisitor& v) {
-    GameController::VisitFields(v);
-    v.Field("_goal", _goal);
-    v.Field("_scoreText", _scoreText);
+    GameControllerWithScore::VisitFields(v);
     v.Field("PossibleGoals", _possibleGoals);
     v.Field("PossibleShapes", _possibleShapes);
 }
 
 void ShapeGameController::Start() {
-    GetGameInformations();
-    _score = _goal;
-    UpdateTextScore();
+    GameControllerWithScore::Start();
     _frame = Utils::ObjectsHelper::GetObject<Commons::Frames::Frame>(Utils::Tags::Frame);
     Help = Utils::ObjectsHelper::GetHelp<Commons::Help::MovingHelp>();
     StartRoutine(FirstShapeRoutine());
@@ -47,7 +43,7 @@ void ShapeGameController::Next() {
     // A drop after the last one (none should come: the last shape is destroyed) must not end twice.
     if (_ending) return;
     DecrementScore();
-    if (_score <= 0) {
+    if (Score() <= 0) {
         _ending = true;
         StartRoutine(EndGameRoutine());
     } else {
@@ -61,16 +57,6 @@ Engine::Routine ShapeGameController::EndGameRoutine() {
     if (Commons::Frames::Frame* frame = _frame.Get()) frame->Disappear();
     co_await Engine::Wait(EndGameWaiting);
     EndGame();
-}
-
-void ShapeGameController::UpdateTextScore() {
-    if (Engine::UIText* text = _scoreText.Get()) text->SetText(std::to_string(_score));
-}
-
-void ShapeGameController::DecrementScore() {
-    if (_score <= 0) return;
-    --_score;
-    UpdateTextScore();
 }
 
 Engine::GameObject& ShapeGameController::Place(const Engine::GameObject& original, Engine::Vec3 position) {

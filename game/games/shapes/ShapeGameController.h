@@ -7,8 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/UIText.h"
-#include "game/games/commons/GameController.h"
+#include "game/games/commons/GameControllerWithScore.h"
 
 namespace Quillfin::Games::Commons::Frames {
 class Frame;
@@ -23,10 +22,8 @@ class Goal;
 
 /// Places the goals and deals the shapes (each game its own way); counts the right drops down from `_goal`
 /// and, after the last, lets goals and frame leave and ends the game 1.5 s later, once.
-class ShapeGameController : public Commons::GameController {
+class ShapeGameController : public Commons::GameControllerWithScore {
 public:
-    /// Default number of right drops a game asks for.
-    static constexpr int GoalDefaultValue = 10;
     /// Seconds between the goals and frame starting to leave and EndGame().
     static constexpr float EndGameWaiting = 1.5f;
     /// Height and depth of the goal row (world units).
@@ -40,10 +37,6 @@ public:
     /// A shape reached its goal: one right drop fewer to go; the last starts the end of the game.
     void Next() override;
 
-    /// Right drops still needed.
-    int Score() const { return _score; }
-    /// The number of right drops the game asks for.
-    int Goal() const { return _goal; }
     /// The goals placed in this game, left to right (entries of destroyed goals read as null).
     const std::vector<Engine::Ref<Shapes::Goal>>& Goals() const { return _goals; }
     /// The end of the game has started.
@@ -68,9 +61,6 @@ protected:
     /// The first goal template whose tag is `tag`, or null.
     Engine::GameObject* GoalTemplateWithTag(const std::string& tag) const;
 
-    void UpdateTextScore();
-    void DecrementScore();
-
     std::vector<Engine::Ref<Engine::GameObject>> _possibleGoals;
     std::vector<Engine::Ref<Engine::GameObject>> _possibleShapes;
     std::vector<Engine::Ref<Shapes::Goal>> _goals;
@@ -80,10 +70,7 @@ private:
     Engine::Routine FirstShapeRoutine();
     Engine::Routine EndGameRoutine();
 
-    int _goal = GoalDefaultValue;
-    int _score = 0;
     bool _ending = false;
-    Engine::Ref<Engine::UIText> _scoreText;
     Engine::Ref<Commons::Frames::Frame> _frame;
 };
 
