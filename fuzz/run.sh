@@ -13,13 +13,19 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DMOSSARIA_FUZZ=ON -DMOSSARIA_TESTS=OFF -DMOSSARIA_BENCHMARKS=OFF >/dev/null || exit 2
 fi
-cmake --build "$build" -j"$jobs" --target fuzzers >/dev/null || { echo "fuzz build failed"; exit 2; }
+build_failed=0
+cmake --build "$build" -j"$jobs" --target fuzzers -- -k >"$build/fuzz-build.log" 2>&1 || build_failed=1
 
 targets=()
 for dir in fuzz/corpus/*/; do
   t=$(basename "$dir")
-  [[ -x "$build/fuzzers/$t" ]] && targets+=("$t")
+  if [[ -x "$build/fuzzers/$t" ]]; then
+    targets+=("$t")
+  else
+    echo "$t: not built (see $build/fuzz-build.log)"
+  fi
 done
+[[ $build_failed -eq 0 ]] || echo "some fuzz targets did not build (see $build/fuzz-build.log); the others run"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -50,4 +56,5 @@ for i in "${!targets[@]}"; do
       "${cov:-?}" "$(ls "$build/corpus-run/$t" | wc -l)"
   fi
 done
+[[ $build_failed -eq 0 ]] || exit 2
 exit $found
