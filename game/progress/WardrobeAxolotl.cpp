@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/progress/WardrobeDataController.h"
 
 namespace Quillfin::Games::Wardrobe {
@@ -54,10 +56,30 @@ void WardrobeAxolotl::Change(WardrobeOutfitType type, std::string_view name,
     Engine::GameObject* parent = attachment.Get();
     const Engine::GameObject* piece = outfit->Template.Get();
     if (!parent || !piece) return;
+    if (parent->GetComponent<Engine::RectTransform>()) {
+        selected = &DressImage(*piece, *parent);
+        return;
+    }
     Engine::GameObject& copy = Engine::Instantiate(*piece, parent);
     copy.SetActive(true);
     selected = &copy;
     SetLayerAndOrder();
+}
+
+Engine::GameObject& WardrobeAxolotl::DressImage(const Engine::GameObject& piece, Engine::GameObject& parent) {
+    // An axolotl drawn as a user-interface image (the congratulations panel) wears the piece's picture as an
+    // image over the whole attachment point: pieces are drawn on the mascot's own frame, so it fits.
+    Engine::GameObject& image = GetWorld().CreateObject(piece.Name(), &parent);
+    auto& rect = image.AddComponent<Engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& picture = image.AddComponent<Engine::UIImage>();
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    if (const auto* sprite = piece.GetComponent<Engine::SpriteRenderer>())
+        picture.SetSprite(sprite->Sprite());
+    return image;
 }
 
 void WardrobeAxolotl::SetLayerAndOrder() {

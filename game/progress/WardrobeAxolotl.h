@@ -11,7 +11,8 @@
 namespace Quillfin::Games::Wardrobe {
 
 /// On the axolotl's body sprite (the wardrobe screen's and the congratulations panel's). `_body` and
-/// `_head` are the attachment points set in the scene; the pieces shown are copies of outfit templates.
+/// `_head` are the attachment points set in the scene; the pieces shown are copies of outfit templates, or,
+/// for an axolotl drawn as a user-interface image (attachment points with a RectTransform), their pictures.
 class WardrobeAxolotl : public Engine::Component {
 public:
     /// Wears the data controller's current clothes, then its current hat.
@@ -34,6 +35,7 @@ protected:
 private:
     void Change(WardrobeOutfitType type, std::string_view name, Engine::Ref<Engine::GameObject>& attachment,
                 Engine::Ref<Engine::GameObject>& selected);
+    Engine::GameObject& DressImage(const Engine::GameObject& piece, Engine::GameObject& parent);
     void SetLayerAndOrder();
 
     Engine::Ref<Engine::GameObject> _body;

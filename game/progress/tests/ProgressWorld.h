@@ -54,6 +54,37 @@ protected:
     // Starts the app over the profile folder: a new store and world, the controllers from their templates,
     // then the start-up's challenge check and wardrobe restore, in that order.
     void StartApp(bool startUp = true) {
+        MakeWorld();
+        world->RegisterScene("Controllers", [](Engine::World& w) {
+            Engine::AssetProblems problems;
+            Engine::SceneSystem::Of(w)->Loader().LoadText(kControllers, "Controllers", problems);
+            for (const auto& p : problems)
+                ADD_FAILURE() << p.Line();
+        });
+        ASSERT_TRUE(world->LoadSceneNow("Controllers"));
+        ASSERT_NE(Achievements(), nullptr);
+        ASSERT_NE(Wardrobe(), nullptr);
+        ASSERT_NE(Data(), nullptr);
+        if (startUp) {
+            Achievements()->CheckChallenges(true);
+            Wardrobe()->LoadWardrobePrefs();
+        }
+    }
+    // Starts the whole app from its loading scene over the profile folder, up to the main menu.
+    bool BootToMainMenu() {
+        MakeWorld();
+        if (!world->LoadSceneNow(Quillfin::FirstScene())) return false;
+        return RunUntilScene("MainMenu", 15);
+    }
+    bool RunUntilScene(const std::string& scene, double seconds = 5) {
+        for (int i = 0; i < seconds * Engine::World::kFrameRate; ++i) {
+            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
+            world->Tick();
+        }
+        return world->ActiveSceneName() == scene;
+    }
+    // A new store over the profile folder and a world with every engine and game type.
+    void MakeWorld() {
         CloseApp();
         store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
         Engine::PreferenceStore::SetCurrent(store.get());
@@ -70,20 +101,6 @@ protected:
         input->SetScreenSize(1920, 1080);
         world->AddSystem(std::make_unique<Engine::UISystem>(*world));
         Quillfin::RegisterGame(*world);
-        world->RegisterScene("Controllers", [](Engine::World& w) {
-            Engine::AssetProblems problems;
-            Engine::SceneSystem::Of(w)->Loader().LoadText(kControllers, "Controllers", problems);
-            for (const auto& p : problems)
-                ADD_FAILURE() << p.Line();
-        });
-        ASSERT_TRUE(world->LoadSceneNow("Controllers"));
-        ASSERT_NE(Achievements(), nullptr);
-        ASSERT_NE(Wardrobe(), nullptr);
-        ASSERT_NE(Data(), nullptr);
-        if (startUp) {
-            Achievements()->CheckChallenges(true);
-            Wardrobe()->LoadWardrobePrefs();
-        }
     }
     void CloseApp() {
         world.reset();
