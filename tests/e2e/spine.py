@@ -116,7 +116,7 @@ def first_run(exe, profile):
         if menu in parent:
             game.goto(parent[menu], parent[menu])
         game.goto(menu, menu)
-        buttons = [o["name"] for o in game.ok(do="find", component="GameButton")["objects"]]
+        buttons = [o["name"] for o in game.ok(do="find", component="GameInMenuButton")["objects"]]
         for button in buttons:
             gid = button[len("game-"):]
             if gid in seen:
@@ -126,7 +126,8 @@ def first_run(exe, profile):
             game.ok(do="advance", frames=1)
             if game.ok(do="find", name="Curtain")["objects"]:
                 curtained.add(gid)
-            game.ok(do="until", name="GamePlaceholder", timeout=3)
+            scene = "PlayPianoMelody" if gid.startswith("PlayPianoMelody") else gid
+            game.ok(do="until", scene=scene, timeout=3)  # a real game scene or its placeholder
             game.ok(do="advance", frames=25)  # the curtain opens again
             expect(not game.ok(do="find", name="Curtain")["objects"], f"the curtain stayed over {gid}")
             game.goto("ReturnButton", menu)
@@ -142,8 +143,7 @@ def first_run(exe, profile):
     for draw in range(200):
         if draw:
             game.ok(do="click", name="NextButton")
-        game.ok(do="advance", frames=1)
-        game.ok(do="until", name="GamePlaceholder", timeout=3)
+        game.ok(do="advance", frames=20)  # past the curtain's 0.5 s, when the game needs it
         game.ok(do="advance", frames=30)
         current = game.ok(do="scene")["scene"]
         melody = current == "PlayPianoMelody"
