@@ -37,7 +37,16 @@ def expect(condition, message):
 
 
 def main(exe):
-    game = Game(exe, "--seed", "1")
+    with tempfile.TemporaryDirectory() as tmp:
+        basics(exe, tmp)
+        touches_and_state(exe, tmp)
+        stop_on_signal(exe, tmp)
+    print("drive protocol: 3 passed, 0 failed")
+
+
+def basics(exe, tmp):
+    # A profile of its own: a test never reads or writes the player's.
+    game = Game(exe, "--seed", "1", "--profile", os.path.join(tmp, "basics"))
     a = game.send({"do": "advance", "frames": 30})
     expect(a["ok"] and a["frame"] == 30 and abs(a["time"] - 1.0) < 1e-9, a)
     a = game.send({"do": "advance", "seconds": 2})
@@ -55,10 +64,6 @@ def main(exe):
     timeout = game.send({"do": "until", "name": "NoSuchObject", "timeout": 1})
     expect(not timeout["ok"] and "timeout" in timeout["error"], timeout)
     game.close()
-    with tempfile.TemporaryDirectory() as tmp:
-        touches_and_state(exe, tmp)
-        stop_on_signal(exe, tmp)
-    print("drive protocol: 3 passed, 0 failed")
 
 
 def touches_and_state(exe, tmp):
