@@ -352,7 +352,7 @@ def menu_scene(menu, menus, games):
                  name, width=gap - 16, component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})
             # The level reached in the game, at the tile's bottom left (the button sets its picture).
-            s.add(f"{oid}-shell", "Shell", [rect(6, -6, 96, 96, (0, 1), (0.5, 0.5)),
+            s.add(f"{oid}-shell", "Shell", [rect(14, -44, 88, 88, (0, 1), (0.5, 0.5)),
                                              image("progress/shell_none", raycast=False)], parent=oid)
     s.write(menu)
 
