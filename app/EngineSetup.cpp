@@ -1,6 +1,7 @@
 #include "app/EngineSetup.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/anim/AnimationAssetCheck.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/StringTableCheck.h"
+#include "engine/render/PaintLayer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -82,6 +84,16 @@ bool InstallEngine(EngineContext& context, const Options& options) {
             input.SetScreenSize(context.window->Width(), context.window->Height());
             context.world->AddSystem(std::make_unique<Engine::SdlInputBackend>(input));
         }
+        // Paint layers watch the world's presses from the lowest order: a press a widget took never paints,
+        // and the stroke is only watched, so pieces under a paint area still get their touches.
+        Engine::World* world = context.world;
+        input.AddPointerInterceptor(std::numeric_limits<int>::min(), [world](const Engine::PointerEventData& e) {
+            const auto phase = e.phase == Engine::PointerPhase::Began ? Engine::PaintLayer::Phase::Began
+                               : e.IsEnd()                            ? Engine::PaintLayer::Phase::Ended
+                                                                      : Engine::PaintLayer::Phase::Moved;
+            Engine::PaintLayer::DispatchPointer(*world, e.finger, phase, e.world.XY());
+            return false;
+        });
     }
     // --- ui ------------------------------------------------------------------------------------
     // Canvases draw over the world and take the pointer before it; the system hooks into the render and
