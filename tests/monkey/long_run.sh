@@ -10,6 +10,8 @@ shards=${3:-$(nproc)}
 first_seed=${4:-1}
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# Mesa's software renderer starts a thread per core in every shard; side by side they only fight.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 per=$(((events + shards - 1) / shards))
