@@ -245,6 +245,7 @@ def scene(game, controller, white, extra_fields=None):
                                           "_wrap": False}}], parent="score-shell"),
         # Where the game's progress sub-menu (its level crown) will sit.
         obj("progress", "ProgressSubMenu", [rect([1, 1], [1, 1], [150, 150], [-40, -36])], parent="canvas"),
+        {"id": "progress-menu", "use": "ProgressSubMenu", "parent": "progress"},
         {"id": "settings-button", "use": "SettingsButton", "parent": "canvas"},
     ]
     for n in SHAPES:
