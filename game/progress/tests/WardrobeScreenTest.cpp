@@ -32,7 +32,7 @@ protected:
         world->RunFrames(2);
     }
     void LeaveWardrobe() {
-        world->Find("BackButton")->GetComponent<Engine::Button>()->Click();
+        world->Find("ReturnButton")->GetComponent<Engine::Button>()->Click();
         ASSERT_TRUE(RunUntilScene("MainMenu"));
     }
     // The toggle of that outfit in the clothes row or the hat row.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the wardrobe screen, assets/scenes/Wardrobe.json: the axolotl on the left, a row of clothes and a
 row of hats on the right (each toggle named after its outfit, with its lock and new badge), the challenge
-pop-up, and the way back to the main menu. The rows follow the wardrobe data's configured order.
+pop-up; the way back is the long-lived return button. The rows follow the wardrobe data's configured order.
 
 Run from the repository root after make_progress_data.py: python3 game/progress/tools/make_wardrobe_scene.py
 """
@@ -128,9 +128,7 @@ def main():
     s.add("canvas", "WardrobeCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 1}}, stretch()])
     s.add("title", "Title", [rect(0, 40, 1100, 130), text("", 96, table="UI", entry="wardrobe-title")],
           parent="canvas")
-    s.add("back", "BackButton", [rect(40, 40, 150, 150, (0, 0), (0, 0)), image("buttons/back"),
-                                 {"type": "Button", "fields": {"_pressedColor": "#d8d0e0", "_onClick": [
-                                     call("handler", "UIHandler", "LoadMenu")]}}], parent="canvas")
+    # The way back is the long-lived return button, shown over every screen that is not a menu.
     for group, y in zip(groups, (380, 640)):
         kind = "Hat" if group["Type"] == 1 else "Clothes"
         s.add(f"{kind.lower()}-caption", f"{kind}Caption",
