@@ -110,7 +110,7 @@ def long_lived_panels():
           parent="settings")
     f.add("settings-area", "SettingsArea", [rect(0, 52, 1100, 680, anchor=(0.5, 0), pivot=(0.5, 0))],
           parent="settings-box", transform={"scale": [0.9, 0.9]})
-    f.add("settings-controls", None, None, parent="settings-area", use="SettingsControls")
+    f.add("settings-controls", "SettingsControls", None, parent="settings-area", use="SettingsControls")
     f.add("settings-row", "EndGameButtons", [rect(0, -62, 760, 170, anchor=(0.5, 1), pivot=(0.5, 1)),
                                              {"type": "HorizontalLayout", "fields": {
         "_spacing": 90, "_childAlignment": 4}}], parent="settings-box")
