@@ -114,6 +114,8 @@ def main():
     s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": "#1a7fc2"}}],
           tag="MainCamera", transform={"position": [0, 0, -10]})
     s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
+    # The scene's own sounds: none of its own, so the challenge voices come from the long-lived ones.
+    s.add("audios", "AudiosController", [{"type": "AudiosController"}])
     s.add("game", "WardrobeController", [{"type": "WardrobeController", "fields": {
         "_axolotl": "axolotl", "_clothesToggleGroup": "clothes-row", "_hatToggleGroup": "hat-row"}}],
         tag="GameController")
