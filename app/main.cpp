@@ -1,6 +1,7 @@
 // mossaria: the game's executable.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/AssetCheck.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/GameRegistration.h"
+#include "game/shell/GamesHelper.h"
 
 int main(int argc, char** argv) {
     using namespace Mossaria;
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
     context.world = &world;
     if (!InstallEngine(context, options)) return 1;
     Quillfin::RegisterGame(world);
+    if (!options.start.empty()) {
+        // Opened from the main menu the first time it shows, as a child's tap would.
+        auto pending = std::make_shared<std::string>(options.start);
+        world.sceneLoaded.push_back([pending](const std::string& scene) {
+            if (pending->empty() || scene != "MainMenu") return;
+            const std::string game = std::move(*pending);
+            pending->clear();
+            Quillfin::Utils::GamesHelper::LoadGame(game);
+        });
+    }
     if (!world.LoadSceneNow(Quillfin::FirstScene())) return 1;
     if (options.drive) {
         // Standard output carries the answers only; the game advances when a command says so.
@@ -77,7 +89,8 @@ int main(int argc, char** argv) {
         ShutdownEngine(context, options);
         return code;
     }
-    const std::int64_t frames = RunLoop(world, context.window.get(), {options.frames, options.seconds, options.stats});
+    const std::int64_t frames =
+        RunLoop(world, context.window.get(), {options.frames, options.seconds, options.stats});
     ShutdownEngine(context, options);
     if (options.headless)
         std::printf("mossaria: ran %lld frames (%.1f s of game time), ended in scene \"%s\"\n",
