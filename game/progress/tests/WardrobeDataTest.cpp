@@ -1,5 +1,6 @@
 // The wardrobe's worn outfits and new marks in the preference store: first launch, restarts, locked and
 // unknown names, and marks stored by hand.
+#include "engine/core/Transform.h"
 #include "game/progress/tests/ProgressWorld.h"
 
 using namespace ProgressTest;
@@ -83,4 +84,36 @@ TEST_F(WardrobeDataTest, AVersionMarksAnOutfitNewWithoutUnlockingIt) {
     Wardrobe()->SaveWardrobePrefs();
     EXPECT_EQ(Stored("wardrobe-clothes"), "None");
     EXPECT_EQ(Stored("wardrobe-Scarf-Clothes-new"), "False");
+}
+
+TEST_F(WardrobeDataTest, ARowShowsTheAvailableOutfitsFirstEachPartInItsConfiguredOrder) {
+    StartApp();
+    using Quillfin::Games::Wardrobe::WardrobeOutfit;
+    using Quillfin::Games::Wardrobe::WardrobeOutfits;
+    auto outfit = [](const char* name, bool locked) {
+        WardrobeOutfit o;
+        o.Name = name;
+        o.Locked = locked;
+        return o;
+    };
+    WardrobeOutfits hats;
+    hats.Id = "hat";
+    hats.Type = WardrobeOutfitType::Hat;
+    hats.Outfits = {outfit("A", true), outfit("B", false), outfit("C", true), outfit("D", false)};
+    Wardrobe()->Configure({hats});
+    Engine::AssetProblems problems;
+    Engine::SceneSystem::Of(*world)->Loader().LoadText(R"({"objects": [
+      {"id": "row", "name": "Row", "components": [{"type": "WardrobeOutfitList"}]},
+      {"id": "a", "name": "A", "parent": "row", "components": [{"type": "WardrobeHatButton", "fields": {"Name": "A"}}]},
+      {"id": "b", "name": "B", "parent": "row", "components": [{"type": "WardrobeHatButton", "fields": {"Name": "B"}}]},
+      {"id": "c", "name": "C", "parent": "row", "components": [{"type": "WardrobeHatButton", "fields": {"Name": "C"}}]},
+      {"id": "d", "name": "D", "parent": "row", "components": [{"type": "WardrobeHatButton", "fields": {"Name": "D"}}]}]})",
+                                                       "Row", problems);
+    for (const auto& p : problems)
+        ADD_FAILURE() << p.Line();
+    world->RunFrames(1);
+    std::string order;
+    for (Engine::Transform* child : world->Find("Row")->GetTransform().Children())
+        order += child->Owner().Name();
+    EXPECT_EQ(order, "BDAC");
 }
