@@ -2,7 +2,7 @@
 """Crash test of the stored progress: play, kill the game with SIGKILL at a random moment, start it again.
 
 After every kill the preference file must still be readable (never moved aside as damaged) and no game's
-success count may be lower than the highest seen before. The player is the robot child (--autoplay) or the
+success count may be lower than the highest seen before. The player is the robot child (--autoplay solved: every game it can win) or the
 monkey (--monkey); at the end one normal start must read the profile without complaint.
 
     python3 tests/crash/kill_loop.py build/asan/mossaria --kills 200 --player monkey
@@ -39,7 +39,7 @@ def read_counts(profile):
 def command(binary, profile, cloud, player, seed):
     base = [binary, "--headless", "--profile", profile, "--cloud", cloud, "--seed", str(seed)]
     if player == "autoplay":
-        return base + ["--autoplay", "all"]
+        return base + ["--autoplay", "solved"]
     return base + ["--monkey", "100000000"]
 
 
