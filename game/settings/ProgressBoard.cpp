@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/data/MenuHelper.h"
+#include "game/progress/AchievementsController.h"
 #include "game/shell/GameNames.h"
 #include "game/shell/GamesHelper.h"
 
@@ -46,9 +47,10 @@ Engine::UIText& AddText(Engine::GameObject& o, float size, Engine::HAlign align,
 
 }  // namespace
 
-Achievements::AchievementType ProgressBoard::LevelFor(int) {
-    // The levels come with the achievements controller; until it is part of the game every game is None.
-    return Achievements::AchievementType::None;
+Achievements::AchievementType ProgressBoard::LevelFor(int successes) {
+    // The thresholds are the achievements controller's; a run without it shows every game at None.
+    const auto* achievements = Achievements::AchievementsController::Instance();
+    return achievements ? achievements->GetAchievementType(successes) : Achievements::AchievementType::None;
 }
 
 void ProgressBoard::Collect(const std::string& menu, std::vector<Entry>& out) {
