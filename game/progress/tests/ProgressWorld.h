@@ -23,6 +23,7 @@
 #include "game/data/DataController.h"
 #include "game/progress/AchievementsController.h"
 #include "game/progress/WardrobeDataController.h"
+#include "game/tests/GameTestWorld.h"
 
 namespace ProgressTest {
 
@@ -90,16 +91,8 @@ protected:
         Engine::PreferenceStore::SetCurrent(store.get());
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
-        auto& scenes = Engine::SceneSystem::Install(*world);
-        Engine::RegisterRenderComponents(scenes.Registry());
-        Engine::RegisterAnimComponents(scenes.Registry());
-        Engine::RegisterPhysicsComponents(scenes.Registry());
-        Engine::RegisterUIComponents(scenes.Registry());
-        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
-        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
-        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
-        input->SetScreenSize(1920, 1080);
-        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        GameTest::InstallSceneData(*world, false);
+        input = &GameTest::AddPlaySystems(*world);
         Quillfin::RegisterGame(*world);
     }
     void CloseApp() {

@@ -26,6 +26,7 @@
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameRegistration.h"
+#include "game/tests/GameTestWorld.h"
 
 namespace SettingsTest {
 
@@ -65,17 +66,8 @@ protected:
         world->MakeCurrent();
         audio = &world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        auto& scenes = Engine::SceneSystem::Install(*world);
-        Engine::RegisterRenderComponents(scenes.Registry());
-        Engine::RegisterAnimComponents(scenes.Registry());
-        Engine::RegisterPhysicsComponents(scenes.Registry());
-        Engine::RegisterUIComponents(scenes.Registry());
-        Engine::RegisterAudioComponents(scenes.Registry());
-        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
-        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
-        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
-        input->SetScreenSize(1920, 1080);
-        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        auto& scenes = GameTest::InstallSceneData(*world, true);
+        input = &GameTest::AddPlaySystems(*world);
         Quillfin::RegisterGame(*world);
         world->RegisterScene("Start", [&scenes](Engine::World&) {
             Engine::AssetProblems problems;

@@ -19,6 +19,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
+#include "game/tests/GameTestWorld.h"
 
 namespace ShellTest {
 
@@ -27,16 +28,8 @@ protected:
     void SetUp() override {
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
-        auto& scenes = Engine::SceneSystem::Install(*world);
-        Engine::RegisterRenderComponents(scenes.Registry());
-        Engine::RegisterAnimComponents(scenes.Registry());
-        Engine::RegisterPhysicsComponents(scenes.Registry());
-        Engine::RegisterUIComponents(scenes.Registry());
-        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
-        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
-        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
-        input->SetScreenSize(1920, 1080);
-        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        GameTest::InstallSceneData(*world, false);
+        input = &GameTest::AddPlaySystems(*world);
         Quillfin::RegisterGame(*world);
     }
     void TearDown() override { world.reset(); }

@@ -25,6 +25,7 @@
 #include "game/GameRegistration.h"
 #include "game/shell/BlinkButton.h"
 #include "game/shell/UIController.h"
+#include "game/tests/GameTestWorld.h"
 
 namespace FrameworkTest {
 
@@ -39,17 +40,8 @@ protected:
 
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
-        auto& scenes = Engine::SceneSystem::Install(*world);
-        Engine::RegisterRenderComponents(scenes.Registry());
-        Engine::RegisterAnimComponents(scenes.Registry());
-        Engine::RegisterPhysicsComponents(scenes.Registry());
-        Engine::RegisterUIComponents(scenes.Registry());
-        Engine::RegisterAudioComponents(scenes.Registry());
-        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
-        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
-        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
-        input->SetScreenSize(1920, 1080);
-        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        GameTest::InstallSceneData(*world, true);
+        input = &GameTest::AddPlaySystems(*world);
         audio = &Engine::AudioSystem::Install(*world, true);
         Quillfin::RegisterGame(*world);
     }

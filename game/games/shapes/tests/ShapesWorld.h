@@ -33,6 +33,7 @@
 #include "game/games/shapes/ShapeGameController.h"
 #include "game/shell/ObjectsHelper.h"
 #include "game/shell/UIController.h"
+#include "game/tests/GameTestWorld.h"
 
 namespace ShapesTest {
 
@@ -53,20 +54,11 @@ protected:
         Engine::PreferenceStore::SetCurrent(store.get());
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
-        auto& scenes = Engine::SceneSystem::Install(*world);
-        Engine::RegisterRenderComponents(scenes.Registry());
-        Engine::RegisterAnimComponents(scenes.Registry());
-        Engine::RegisterPhysicsComponents(scenes.Registry());
-        Engine::RegisterUIComponents(scenes.Registry());
-        Engine::RegisterAudioComponents(scenes.Registry());
+        GameTest::InstallSceneData(*world, true);
         // Silent, but with the generated clips: a voice without its clip is never started.
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        world->AddSystem(std::make_unique<Engine::AnimatorSystem>());
-        world->AddSystem(std::make_unique<Engine::PhysicsSystem>(*world));
-        input = &world->AddSystem(std::make_unique<Engine::InputSystem>(*world));
-        input->SetScreenSize(kWidth, kHeight);
-        world->AddSystem(std::make_unique<Engine::UISystem>(*world));
+        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
         Quillfin::RegisterGame(*world);
         ASSERT_TRUE(world->LoadSceneNow(Quillfin::FirstScene()));
         ASSERT_TRUE(RunUntilScene("MainMenu", 15));
