@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/audio/SoundController.h"
+#include "tests/support/TempDir.h"
 
 using namespace Mossaria;
 using Json = nlohmann::json;
@@ -63,12 +64,11 @@ TEST(DriverAudioTest, AnswersWhatSoundsAndWhatPlayedByIdentifier) {
 }
 
 TEST(DriverAudioTest, AHeadlessStartGreetsWithTheWelcomeVoiceUnderTheLock) {
-    const auto profile = std::filesystem::temp_directory_path() / "mossaria-driver-audio-profile";
-    std::filesystem::remove_all(profile);
+    const MossariaTest::TempDir profile("mossaria-driver-audio-profile");
     Options options;
     options.headless = true;
     options.drive = true;
-    options.profileDir = profile.string();
+    options.profileDir = profile.String();
     Engine::World world;
     EngineContext context;
     context.world = &world;
@@ -97,7 +97,6 @@ TEST(DriverAudioTest, AHeadlessStartGreetsWithTheWelcomeVoiceUnderTheLock) {
 
     world.NotifyQuit();
     ShutdownEngine(context, options);
-    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

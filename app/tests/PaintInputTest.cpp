@@ -9,17 +9,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/TempDir.h"
 
 using namespace Mossaria;
 
 namespace {
 
 TEST(PaintInputTest, AFingerOnTheAreaPaintsThroughTheRunsWiring) {
-    const auto profile = std::filesystem::temp_directory_path() / "mossaria-paint-input-profile";
-    std::filesystem::remove_all(profile);
+    const MossariaTest::TempDir profile("mossaria-paint-input-profile");
     Options options;
     options.headless = true;
-    options.profileDir = profile.string();
+    options.profileDir = profile.String();
     Engine::World world;
     EngineContext context;
     context.world = &world;
@@ -53,7 +53,6 @@ TEST(PaintInputTest, AFingerOnTheAreaPaintsThroughTheRunsWiring) {
 
     world.NotifyQuit();
     ShutdownEngine(context, options);
-    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

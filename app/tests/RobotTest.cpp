@@ -1,5 +1,7 @@
 // The robot child, end to end in one process: start-up, main menu, the menus, a test game won by one tap
 // of its solver, the success count before and after through the driver's preferences, and the way home.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,8 +75,8 @@ protected:
 
     RobotTest() {
         profile = std::filesystem::temp_directory_path() /
-                  ("mossaria-robot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("mossaria-robot-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(profile);
         options.headless = true;
         options.profileDir = profile.string();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/AssetPaths.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
@@ -129,9 +130,7 @@ TEST(AudioClipTest, BrokenFilesAreRefusedWithTheReason) {
 
 class AudioClipLibraryTest : public ::testing::Test {
 protected:
-    AudioClipLibraryTest() : _saved(AssetPaths::GeneratedDir()) {
-        dir = std::filesystem::temp_directory_path() / "mossaria-clip-library-test";
-        std::filesystem::remove_all(dir);
+    AudioClipLibraryTest() : _saved(AssetPaths::GeneratedDir()), dir(_temp.Path()) {
         AssetPaths::SetGeneratedDir(dir);
         Write("effects/pop", 800);
         Write("voices/en/Hello", 1600);
@@ -140,10 +139,7 @@ protected:
         std::filesystem::create_directories(dir / "audio" / "music");
         std::ofstream(dir / "audio" / "music" / "broken.wav") << "not a sound";
     }
-    ~AudioClipLibraryTest() override {
-        AssetPaths::SetGeneratedDir(_saved);
-        std::filesystem::remove_all(dir);
-    }
+    ~AudioClipLibraryTest() override { AssetPaths::SetGeneratedDir(_saved); }
     void Write(const std::string& name, int frames) {
         const auto path = dir / "audio" / (name + ".wav");
         std::filesystem::create_directories(path.parent_path());
@@ -152,10 +148,13 @@ protected:
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::filesystem::path dir;
 
 private:
+    MossariaTest::TempDir _temp{"mossaria-clip-library"};
     std::filesystem::path _saved;
+
+protected:
+    std::filesystem::path dir;
 };
 
 TEST_F(AudioClipLibraryTest, VoicesFollowTheLanguageAndFallBackToEnglish) {

@@ -10,10 +10,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/LaunchLink.h"
-#include "engine/platform/tests/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using MossariaTest::TempDir;
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/tests/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using MossariaTest::TempDir;
 
 namespace {
 

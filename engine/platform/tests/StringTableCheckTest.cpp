@@ -5,10 +5,10 @@
 
 #include "engine/core/AssetPaths.h"
 #include "engine/platform/StringTableCheck.h"
-#include "engine/platform/tests/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using MossariaTest::TempDir;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/SdlEvents.h"
 #include "engine/render/tests/RenderFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine::Testing {
 namespace {
@@ -165,8 +166,7 @@ TEST(Screenshot, WritesAPngAndReportsAnUnwritablePath) {
     RenderFixture f;
     f.Sprite("red", {0, 0, 0});
     f.world->Tick();
-    const auto dir = std::filesystem::temp_directory_path() / "mossaria-render-test";
-    std::filesystem::create_directories(dir);
+    const MossariaTest::TempDir dir("mossaria-render");
     const auto path = dir / "shot.png";
     ASSERT_TRUE(f.render->SaveScreenshot(path.string()));
     std::ifstream in(path, std::ios::binary);
@@ -174,7 +174,6 @@ TEST(Screenshot, WritesAPngAndReportsAnUnwritablePath) {
     in.read(sig, 8);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
     EXPECT_FALSE(f.render->SaveScreenshot((dir / "missing-folder" / "shot.png").string()));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SdlEvents, ListenersReceiveDispatchedEventsUntilRemoved) {

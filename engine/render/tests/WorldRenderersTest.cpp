@@ -12,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/tests/DemoScene.h"
 #include "engine/render/tests/RenderFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine::Testing {
 namespace {
@@ -208,7 +209,8 @@ TEST(Showcase, RendersToAPngWhosePixelsAreWhereTheSceneSaysTheyAre) {
     auto& render = world.AddSystem(std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(1280, 800)));
     Demo::Build(world);
     world.RunFrames(3);
-    const auto path = std::filesystem::temp_directory_path() / "mossaria-render-showcase.png";
+    const MossariaTest::TempDir dir("mossaria-render-showcase");
+    const auto path = dir / "showcase.png";
     ASSERT_TRUE(render.SaveScreenshot(path.string()));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr);
@@ -223,7 +225,6 @@ TEST(Showcase, RendersToAPngWhosePixelsAreWhereTheSceneSaysTheyAre) {
         std::copy_n(static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch, 1280 * 3,
                     img.pixels.data() + y * 1280 * 3);
     SDL_FreeSurface(rgb);
-    std::filesystem::remove(path);
     // 80 pixels per unit on 1280x800.
     auto at = [&](Vec2 w) {
         return img.At(static_cast<int>(640 + w.x * 80), static_cast<int>(400 - w.y * 80));

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/audio/AudioCatalogue.h"
+#include "tests/support/TempDir.h"
 
 namespace Quillfin::Audio {
 namespace {
@@ -134,8 +135,8 @@ TEST(AudioCatalogueTest, EveryIdentifierHasAClipInEveryLanguage) {
 }
 
 TEST(AudioCatalogueTest, MissingClipsAreNamedPerLanguage) {
-    const auto dir = std::filesystem::temp_directory_path() / "mossaria-audio-catalogue-test";
-    std::filesystem::remove_all(dir);
+    const MossariaTest::TempDir temp("mossaria-audio-catalogue");
+    const std::filesystem::path dir = temp.Path();
     for (auto& row : AudioCatalogue()) {
         const std::string clip = row.clip;
         for (const char* code : {"en", "fr"}) {
@@ -152,7 +153,6 @@ TEST(AudioCatalogueTest, MissingClipsAreNamedPerLanguage) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "audio: Mi (SoundEffect): no clip piano/mi.wav");
     EXPECT_EQ(problems[1], "audio: Welcome (Voice): no clip voices/fr/Welcome.wav");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // A headless world for the game's audio: the silent backend on the game clock, the scene system with the
 // audio types, an in-memory preference store, English and French, and short clips of known lengths in a
 // generated folder of the test's own (so a voice's real length is known to the frame).
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,7 +53,7 @@ protected:
     void SetUp() override {
         _savedGenerated = Engine::AssetPaths::GeneratedDir();
         _dir = std::filesystem::temp_directory_path() /
-               ("mossaria-game-audio-" +
+               ("mossaria-game-audio-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         for (const ClipLength& c : kClips)

@@ -2,6 +2,8 @@
 // A headless world as the game runs it, with the long-lived sounds (silent backend), the UI controller
 // holding the real parental gate, and the real settings controls on a canvas. The preferences live in a
 // file of the test's own profile folder, so a second store over it is "the next start".
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +48,7 @@ class SettingsWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         profile = std::filesystem::temp_directory_path() /
-                  ("mossaria-settings-" +
+                  ("mossaria-settings-" + std::to_string(::getpid()) + "-" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
