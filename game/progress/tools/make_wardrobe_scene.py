@@ -60,12 +60,12 @@ class Scene:
         o = {"id": oid, "name": name}
         if tag:
             o["tag"] = tag
-        if parent:
-            o["parent"] = parent
         if not active:
             o["active"] = False
         if transform:
             o["transform"] = transform
+        if parent:
+            o["parent"] = parent
         o["components"] = components
         self.objects.append(o)
 

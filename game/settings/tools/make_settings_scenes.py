@@ -32,7 +32,7 @@ class File:
     def __init__(self):
         self.objects = []
 
-    def add(self, oid, name, components, parent=None, tag=None, active=True, use=None):
+    def add(self, oid, name, components, parent=None, tag=None, active=True, use=None, transform=None):
         o = {"id": oid, "name": name}
         if use:
             o["use"] = use
@@ -40,6 +40,8 @@ class File:
             o["tag"] = tag
         if not active:
             o["active"] = False
+        if transform:
+            o["transform"] = transform
         if parent is not None:
             o["parent"] = parent
         if components is not None:
@@ -268,8 +270,8 @@ SECTIONS = ["help-progress", "help-settings", "help-privacy", "help-credits"]
 
 def help_scene():
     s = File()
-    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": DEEP}}], tag="MainCamera")
-    s.objects[-1]["transform"] = {"position": [0, 0, -10]}
+    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": DEEP}}], tag="MainCamera",
+          transform={"position": [0, 0, -10]})
     s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
     # The scene's audio: none of its own, so the long-lived voices answer (the language voice).
     s.add("audios", "AudiosController", [{"type": "AudiosController"}])
