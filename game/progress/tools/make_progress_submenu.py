@@ -34,7 +34,7 @@ def main():
             {"type": "ProgressMenuController", "fields": {"_canvas": "menu", "_subMenu": "panel",
                                                           "_slider": "slider", "_buttonCrown": "crown"}}]},
         # The panel hangs below the button, towards the middle of the screen.
-        {"id": "panel", "name": "ProgressPanel", "parent": "menu", "active": False, "components": [
+        {"id": "panel", "name": "ProgressPanel", "active": False, "parent": "menu", "components": [
             rect(0, 10, 560, 220, (1, 1), (1, 0)), {"type": "UIImage", "fields": {
                 "_sprite": "ui/panel", "_preserveAspect": False}}]},
         {"id": "panel-shell", "name": "Level", "parent": "panel", "components": [
