@@ -5,11 +5,11 @@ loading scene, one template per outfit piece, and the "Challenges" strings in ev
 Run from the repository root: python3 game/progress/tools/make_progress_data.py
 Only the "Challenges" table of each string file is replaced; the other tables are kept as they are.
 """
-import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-ASSETS = ROOT / "assets"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import LANGUAGES, TEMPLATES, update_strings, write_json  # noqa: E402
 
 # AudioIdentifier numbers (game/audio/AudioIdentifier.h).
 AUDIO = {
@@ -97,15 +97,10 @@ HAT_ROW = [
     ("None", False, False), ("Cap", False, False), ("Flower", False, False), ("EskimoHat", True, False),
     ("Unicorn", True, False), ("Warlock", True, False), ("Elf", True, False), ("Santa", True, False),
 ]
-LANGUAGES = ["en", "fr", "es", "de"]
 
 
 def template_name(kind, name):
     return f"Outfit{kind}{name}"
-
-
-def write_json(path, doc):
-    path.write_text(json.dumps(doc, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def achievements_template():
@@ -144,18 +139,18 @@ def piece_template(kind, name):
 
 
 def main():
-    templates = ASSETS / "templates"
-    write_json(templates / "AchievementsController.json", achievements_template())
-    write_json(templates / "WardrobeDataController.json", wardrobe_template())
+    write_json(TEMPLATES / "AchievementsController.json", achievements_template())
+    write_json(TEMPLATES / "WardrobeDataController.json", wardrobe_template())
     for kind, row in (("Clothes", CLOTHES_ROW), ("Hat", HAT_ROW)):
         for name, _, _ in row:
             if name != "None":
-                write_json(templates / f"{template_name(kind, name)}.json", piece_template(kind, name))
-    for index, code in enumerate(LANGUAGES):
-        path = ASSETS / "strings" / f"{code}.json"
-        doc = json.loads(path.read_text(encoding="utf-8"))
-        doc["tables"]["Challenges"] = {entry: texts[index] for *_, entry, texts in CHALLENGES}
-        write_json(path, doc)
+                write_json(TEMPLATES / f"{template_name(kind, name)}.json", piece_template(kind, name))
+    codes = [code for code, _ in LANGUAGES]
+
+    def challenges(code, tables):
+        tables["Challenges"] = {entry: texts[codes.index(code)] for *_, entry, texts in CHALLENGES}
+
+    update_strings(challenges)
 
 
 if __name__ == "__main__":

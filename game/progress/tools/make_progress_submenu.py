@@ -8,51 +8,34 @@ Run from the repository root after make_progress_data.py.
 """
 import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-CORAL = "#ff7f6e"
-
-
-def rect(x, y, w, h, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"_anchorMin": list(anchor), "_anchorMax": list(anchor),
-                                                "_pivot": list(pivot), "_sizeDelta": [w, h],
-                                                "_anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
-                                                "_anchoredPosition": [0, 0]}}
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import CORAL, TEMPLATES, Scene, box, button, call, image, stretch  # noqa: E402
 
 
 def main():
-    levels = json.loads((ROOT / "assets/templates/AchievementsController.json").read_text())
+    levels = json.loads((TEMPLATES / "AchievementsController.json").read_text(encoding="utf-8"))
     gold = levels["objects"][0]["components"][0]["fields"]["_achievements"][0]["Successes"]
-    call = {"target": "menu", "component": "ProgressMenuController", "method": "OnClickOnButton"}
-    objects = [
-        {"id": "menu", "name": "ProgressSubMenu", "components": [
-            stretch(), {"type": "Canvas", "fields": {"_sortingOrder": 1}},
-            {"type": "ProgressMenuController", "fields": {"_canvas": "menu", "_subMenu": "panel",
-                                                          "_slider": "slider", "_buttonCrown": "crown"}}]},
-        # The panel hangs below the button, towards the middle of the screen.
-        {"id": "panel", "name": "ProgressPanel", "active": False, "parent": "menu", "components": [
-            rect(0, 10, 560, 220, (1, 1), (1, 0)), {"type": "UIImage", "fields": {
-                "_sprite": "ui/panel", "_preserveAspect": False}}]},
-        {"id": "panel-shell", "name": "Level", "parent": "panel", "components": [
-            rect(40, 0, 150, 150, (0, 0.5), (0, 0.5)), {"type": "UIImage", "fields": {
-                "_sprite": "progress/shell_none", "_preserveAspect": True, "_raycastTarget": False}}]},
-        {"id": "slider", "name": "Successes", "parent": "panel", "components": [
-            rect(110, 0, 300, 40, (0.5, 0.5), (0.5, 0.5)),
-            {"type": "UIImage", "fields": {"_color": "#ffffffcc", "_cornerRadius": 20}},
-            {"type": "Slider", "fields": {"_minValue": 0, "_maxValue": gold, "_wholeNumbers": True,
-                                          "_fillRect": "fill", "_interactable": False}}]},
-        {"id": "fill", "name": "Fill", "parent": "slider", "components": [
-            stretch(), {"type": "UIImage", "fields": {"_color": CORAL, "_cornerRadius": 20, "_raycastTarget": False}}]},
-        {"id": "crown", "name": "ProgressButton", "parent": "menu", "components": [
-            stretch(), {"type": "UIImage", "fields": {"_sprite": "progress/shell_none", "_preserveAspect": True}},
-            {"type": "Button", "fields": {"_pressedColor": "#d8d0e0", "_onClick": [call]}}]},
-    ]
-    out = ROOT / "assets/templates/ProgressSubMenu.json"
-    out.write_text(json.dumps({"objects": objects}, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    s = Scene()
+    s.add("menu", "ProgressSubMenu", [
+        stretch(), {"type": "Canvas", "fields": {"_sortingOrder": 1}},
+        {"type": "ProgressMenuController", "fields": {"_canvas": "menu", "_subMenu": "panel",
+                                                      "_slider": "slider", "_buttonCrown": "crown"}}])
+    # The panel hangs below the button, towards the middle of the screen.
+    s.add("panel", "ProgressPanel", [box(0, 10, 560, 220, (1, 1), (1, 0)), image("ui/panel", keep=False)],
+          parent="menu", active=False)
+    s.add("panel-shell", "Level", [box(40, 0, 150, 150, (0, 0.5), (0, 0.5)),
+                                   image("progress/shell_none", raycast=False)], parent="panel")
+    s.add("slider", "Successes", [box(110, 0, 300, 40), image(color="#ffffffcc", radius=20),
+                                  {"type": "Slider", "fields": {"_minValue": 0, "_maxValue": gold,
+                                                                "_wholeNumbers": True, "_fillRect": "fill",
+                                                                "_interactable": False}}], parent="panel")
+    s.add("fill", "Fill", [stretch(), image(color=CORAL, radius=20, raycast=False)], parent="slider")
+    s.add("crown", "ProgressButton", [stretch(), image("progress/shell_none"),
+                                      button([call("menu", "ProgressMenuController", "OnClickOnButton")])],
+          parent="menu")
+    s.write(TEMPLATES / "ProgressSubMenu.json")
 
 
 if __name__ == "__main__":

@@ -7,70 +7,14 @@ Run from the repository root after make_progress_data.py: python3 game/progress/
 """
 import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-INK = "#5a2340"
-CORAL = "#ff7f6e"
-
-
-def rect(x, y, w, h, anchor=(0.5, 0), pivot=(0.5, 0)):
-    return {"type": "RectTransform", "fields": {"_anchorMin": list(anchor), "_anchorMax": list(anchor),
-                                                "_pivot": list(pivot), "_sizeDelta": [w, h],
-                                                "_anchoredPosition": [x, y]}}
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import (CORAL, SCENES, TEMPLATES, Scene, button, call, camera, canvas, image, rect,  # noqa: E402
+                      stretch, text, title, ui_handler)
 
 
-def stretch():
-    return {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
-                                                "_anchoredPosition": [0, 0]}}
-
-
-def image(sprite=None, color=None, radius=None, raycast=True, aspect=True):
-    fields = {}
-    if sprite:
-        fields["_sprite"] = sprite
-        fields["_preserveAspect"] = aspect
-    if color:
-        fields["_color"] = color
-    if radius:
-        fields["_cornerRadius"] = radius
-    if not raycast:
-        fields["_raycastTarget"] = False
-    return {"type": "UIImage", "fields": fields}
-
-
-def text(value, size, color=INK, table=None, entry=None, wrap=False):
-    fields = {"_text": value, "_fontSize": size, "_color": color, "_bold": True, "_wrap": wrap}
-    if table:
-        fields["_table"], fields["_entry"] = table, entry
-    return {"type": "UIText", "fields": fields}
-
-
-def call(target, component, method, argument=None):
-    c = {"target": target, "component": component, "method": method}
-    if argument is not None:
-        c["argument"] = argument
-    return c
-
-
-class Scene:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, oid, name, components, parent=None, active=True, tag=None, transform=None):
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if transform:
-            o["transform"] = transform
-        if parent:
-            o["parent"] = parent
-        o["components"] = components
-        self.objects.append(o)
-
-
-def row(s, kind, button, outfits, y):
+def row(s, kind, kind_button, outfits, y):
     rid = f"{kind.lower()}-row"
     size, gap = 96, 8
     width = len(outfits) * size + (len(outfits) - 1) * gap
@@ -83,7 +27,7 @@ def row(s, kind, button, outfits, y):
         s.add(oid, name, [rect(0, 0, size, size), image(color="#ffffffdd", radius=22),
                           {"type": "Toggle", "fields": {"_group": rid, "_graphic": f"{oid}-on",
                                                         "_pressedColor": "#d8d0e0"}},
-                          {"type": button, "fields": {"Name": name, "_new": f"{oid}-new",
+                          {"type": kind_button, "fields": {"Name": name, "_new": f"{oid}-new",
                                                       "_challengeLock": f"{oid}-lock" if locked else None}}],
               parent=rid)
         s.add(f"{oid}-on", "Selected", [rect(0, -12, size - 20, 10, (0.5, 1), (0.5, 0)),
@@ -99,8 +43,8 @@ def row(s, kind, button, outfits, y):
             s.add(f"{oid}-icon", "Icon", [stretch(), image(sprite, raycast=False)], parent=oid)
         if locked:
             s.add(f"{oid}-lock", "ChallengeLock", [stretch(), image(color="#5a234099", radius=22),
-                                                   {"type": "Button", "fields": {"_onClick": [
-                                                       call(oid, button, "OnClickOnChallengeLock")]}}], parent=oid)
+                                                   button([call(oid, kind_button, "OnClickOnChallengeLock")],
+                                                          pressed=None)], parent=oid)
             s.add(f"{oid}-lock-icon", "Lock", [rect(0, 18, 64, 64), image("settings/lock", raycast=False)],
                   parent=f"{oid}-lock")
         s.add(f"{oid}-new", "New", [rect(-8, 8, 34, 34, (1, 0), (0.5, 0.5)),
@@ -108,12 +52,11 @@ def row(s, kind, button, outfits, y):
 
 
 def main():
-    data = json.loads((ROOT / "assets/templates/WardrobeDataController.json").read_text())
+    data = json.loads((TEMPLATES / "WardrobeDataController.json").read_text(encoding="utf-8"))
     groups = data["objects"][0]["components"][0]["fields"]["_outfits"]
     s = Scene()
-    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": "#1a7fc2"}}],
-          tag="MainCamera", transform={"position": [0, 0, -10]})
-    s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
+    camera(s)
+    ui_handler(s)
     # The scene's own sounds: none of its own, so the challenge voices come from the long-lived ones.
     s.add("audios", "AudiosController", [{"type": "AudiosController"}])
     s.add("game", "WardrobeController", [{"type": "WardrobeController", "fields": {
@@ -127,37 +70,35 @@ def main():
           transform={"position": [-5.0, -0.9, 0], "scale": [1.45, 1.45]})
     s.add("axolotl-body", "Body", [], parent="axolotl")
     s.add("axolotl-head", "Head", [], parent="axolotl")
-    s.add("canvas", "WardrobeCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 1}}, stretch()])
-    s.add("title", "Title", [rect(0, 40, 1100, 130), text("", 96, table="UI", entry="wardrobe-title")],
-          parent="canvas")
+    canvas(s, "canvas", "WardrobeCanvas", 1)
+    title(s, "canvas", table="UI", entry="wardrobe-title")
     # The way back is the long-lived return button, shown over every screen that is not a menu.
     for group, y in zip(groups, (380, 640)):
         kind = "Hat" if group["Type"] == 1 else "Clothes"
         s.add(f"{kind.lower()}-caption", f"{kind}Caption",
-              [rect(300, y - 80, 600, 64), text("", 48, "#ffffff", "UI", f"wardrobe-{kind.lower()}")], parent="canvas")
+              [rect(300, y - 80, 600, 64), text("", 48, "#ffffff", True, "UI", f"wardrobe-{kind.lower()}")], parent="canvas")
         row(s, kind, f"Wardrobe{kind}Button", group["Outfits"], y)
     # The challenge pop-up waits hidden over everything.
     s.add("popup", "ChallengePopUp", [rect(0, 0, 900, 620, (0.5, 0.5), (0.5, 0.5)),
-                                      image("ui/panel", aspect=False),
+                                      image("ui/panel", keep=False),
                                       {"type": "ChallengePopUp", "fields": {
                                           "_achievementImage": "popup-shell", "_challengeText": "popup-text",
                                           "_slider": "popup-slider", "_status": "popup-status"}}],
           parent="canvas", active=False)
     s.add("popup-shell", "Shell", [rect(0, 50, 170, 170, (0.5, 0), (0.5, 0)), image("progress/shell_none",
                                                                                    raycast=False)], parent="popup")
-    s.add("popup-text", "Challenge", [rect(0, 235, 780, 170, (0.5, 0), (0.5, 0)), text("", 44, wrap=True)],
+    s.add("popup-text", "Challenge", [rect(0, 235, 780, 170, (0.5, 0), (0.5, 0)), text("", 44, bold=True, wrap=True)],
           parent="popup")
     s.add("popup-slider", "Slider", [rect(-60, 440, 560, 44, (0.5, 0), (0.5, 0)), image(color="#ffffffcc", radius=22),
                                      {"type": "Slider", "fields": {"_minValue": 0, "_maxValue": 1,
                                                                    "_fillRect": "popup-fill", "_interactable": False}}],
           parent="popup")
     s.add("popup-fill", "Fill", [stretch(), image(color=CORAL, radius=22, raycast=False)], parent="popup-slider")
-    s.add("popup-status", "Status", [rect(300, 430, 200, 64, (0.5, 0), (0.5, 0)), text("0 / 0", 48)], parent="popup")
+    s.add("popup-status", "Status", [rect(300, 430, 200, 64, (0.5, 0), (0.5, 0)), text("0 / 0", 48, bold=True)], parent="popup")
     s.add("popup-close", "CloseButton", [rect(-20, 20, 110, 110, (1, 0), (1, 0)), image("ui/close"),
-                                         {"type": "Button", "fields": {"_onClick": [
-                                             call("popup", "ChallengePopUp", "ClosePopUp")]}}], parent="popup")
-    out = ROOT / "assets/scenes/Wardrobe.json"
-    out.write_text(json.dumps({"objects": s.objects}, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+                                         button([call("popup", "ChallengePopUp", "ClosePopUp")], pressed=None)],
+          parent="popup")
+    s.write(SCENES / "Wardrobe.json")
 
 
 if __name__ == "__main__":

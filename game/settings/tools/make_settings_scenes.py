@@ -5,108 +5,15 @@ parents' area scene "Help" and the digit boxes' animator controller, in the shel
     python3 game/settings/tools/make_settings_scenes.py
 
 The menu tabs of the parents' area follow the main menu's order (game/shell/tools/make_scenes.py)."""
-import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-ASSETS = ROOT / "assets"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import (ANIMATIONS, CORAL, INK, LANGUAGES, PILL, SCENES, TEMPLATES, TOP_MENUS, Scene,  # noqa: E402
+                      button, call, camera, image, rect, round_button, span, text, title, ui_handler, write_json)
 
-INK = "#5a2340"
-PILL = "#ffffffdd"
 CARD = "#ffffffee"
-CORAL = "#ff7f6e"
-DEEP = "#1a7fc2"
-SEA = "#8fd8f0"
 GREEN = "#5fcf80"
-
-TOP_MENUS = ["ShapesMenu", "TheRightPictureMenu", "NumbersMenu", "LettersMenu", "PuzzlesMenu",
-             "ColoringMenu", "PlayPianoMenu", "PlayWithOurFriendsMenu", "EventsMenu"]
-# The languages offered, with their names in themselves (the same in every language).
-LANGUAGES = [("en", "English"), ("fr", "Français"), ("es", "Español"), ("de", "Deutsch")]
-
-# ---------------------------------------------------------------------------------------------------
-# Building blocks (the shell's, kept in the same shape)
-
-
-class File:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, oid, name, components, parent=None, tag=None, active=True, use=None, transform=None):
-        o = {"id": oid, "name": name}
-        if use:
-            o["use"] = use
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if transform:
-            o["transform"] = transform
-        if parent is not None:
-            o["parent"] = parent
-        if components is not None:
-            o["components"] = components
-        self.objects.append(o)
-        return oid
-
-    def write(self, path):
-        path.write_text(json.dumps({"objects": self.objects}, indent=1, ensure_ascii=False) + "\n")
-
-
-def rect(x, y, w, h, anchor=(0.5, 0), pivot=None):
-    pivot = pivot or anchor
-    return {"type": "RectTransform", "fields": {"_anchorMin": list(anchor), "_anchorMax": list(anchor),
-                                               "_pivot": list(pivot), "_sizeDelta": [w, h],
-                                               "_anchoredPosition": [x, y]}}
-
-
-def span(amin, amax, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"_anchorMin": list(amin), "_anchorMax": list(amax),
-                                               "_pivot": list(pivot), "_sizeDelta": list(size),
-                                               "_anchoredPosition": list(pos)}}
-
-
-def stretch():
-    return span((0, 0), (1, 1))
-
-
-def image(sprite=None, color=None, radius=None, raycast=None, keep=True):
-    f = {}
-    if sprite:
-        f["_sprite"] = sprite
-        f["_preserveAspect"] = keep
-    if color:
-        f["_color"] = color
-    if radius is not None:
-        f["_cornerRadius"] = radius
-    if raycast is not None:
-        f["_raycastTarget"] = raycast
-    return {"type": "UIImage", "fields": f}
-
-
-def text(value="", size=48, color=INK, bold=False, table=None, entry=None, wrap=False, halign=None,
-         valign=None, variables=None):
-    f = {"_text": value, "_fontSize": size, "_color": color, "_bold": bold, "_wrap": wrap}
-    if table:
-        f["_table"], f["_entry"] = table, entry
-    if halign is not None:
-        f["_hAlign"] = halign
-    if valign is not None:
-        f["_vAlign"] = valign
-    if variables:
-        f["_variables"] = [{"_name": k, "_value": v} for k, v in variables.items()]
-    return {"type": "UIText", "fields": f}
-
-
-def button(calls):
-    return {"type": "Button", "fields": {"_pressedColor": "#d8d0e0", "_onClick": calls}}
-
-
-def call(target, component, method, argument=None):
-    c = {"target": target, "component": component, "method": method}
-    if argument is not None:
-        c["argument"] = argument
-    return c
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -114,12 +21,12 @@ def call(target, component, method, argument=None):
 
 
 def gate():
-    f = File()
-    f.add("gate", "ParentalGate", [{"type": "Canvas", "fields": {"_sortingOrder": 85}}, stretch(),
+    f = Scene()
+    f.add("gate", "ParentalGate", [{"type": "Canvas", "fields": {"_sortingOrder": 85}}, span(),
                                    {"type": "UISecurity", "fields": {"_answers": [f"box{i}" for i in range(4)]}}],
           active=False)
     # A dim sea over everything: a press outside the card goes nowhere.
-    f.add("backdrop", "Backdrop", [stretch(), image(color="#0b2a4acc")], parent="gate")
+    f.add("backdrop", "Backdrop", [span(), image(color="#0b2a4acc")], parent="gate")
     f.add("card", "Card", [rect(0, 0, 1520, 880, (0.5, 0.5)), image(color=CARD, radius=70)], parent="gate")
     f.add("close", "CloseButton", [rect(-14, 14, 130, 130, (1, 0), (0.5, 0.5)), image("settings/close"),
                                    button([call("gate", "UISecurity", "OnClose")])], parent="card")
@@ -139,11 +46,11 @@ def gate():
                                      {"type": "Animator", "fields": {"_controller": "security-answer"}},
                                      {"type": "SecurityAnswer", "fields": {"_text": f"{bid}-text",
                                                                            "_animator": bid}}], parent="left")
-        f.add(f"{bid}-wrong", "Wrong", [stretch(), image(color=CORAL, radius=34, raycast=False)], parent=bid,
+        f.add(f"{bid}-wrong", "Wrong", [span(), image(color=CORAL, radius=34, raycast=False)], parent=bid,
               active=False)
-        f.add(f"{bid}-right", "Right", [stretch(), image(color=GREEN, radius=34, raycast=False)], parent=bid,
+        f.add(f"{bid}-right", "Right", [span(), image(color=GREEN, radius=34, raycast=False)], parent=bid,
               active=False)
-        f.add(f"{bid}-text", "Text", [stretch(), text("_", 110, INK, True)], parent=bid)
+        f.add(f"{bid}-text", "Text", [span(), text("_", 110, INK, True)], parent=bid)
     f.add("hint", "Hint", [rect(0, -50, 680, 80, (0.5, 1), (0.5, 1)),
                            text("", 34, "#5a2340b0", False, "UI", "gate-hint", wrap=True)], parent="left")
     f.add("keypad", "Keypad", [span((0.5, 0), (1, 1))], parent="card")
@@ -161,8 +68,8 @@ def gate():
         name = {"clear": "ClearKey", "delete": "DeleteKey"}.get(key, f"Key{key}")
         f.add(kid, name, [rect(x, y, 176, 176, (0.5, 0), (0.5, 0))] + comps, parent="keypad")
         if key.isdigit():
-            f.add(f"{kid}-text", "Text", [stretch(), text(key, 88, INK, True)], parent=kid)
-    f.write(ASSETS / "templates" / "ParentalGate.json")
+            f.add(f"{kid}-text", "Text", [span(), text(key, 88, INK, True)], parent=kid)
+    f.write(TEMPLATES / "ParentalGate.json")
 
 
 def gate_animations():
@@ -188,7 +95,7 @@ def gate_animations():
                         {"from": "any", "to": "Right", "trigger": "RightAnswer"},
                         {"from": "Wrong", "to": "Idle", "atEnd": True},
                         {"from": "Right", "to": "Idle", "atEnd": True}]}
-    (ASSETS / "animations" / "security-answer.json").write_text(json.dumps(doc, indent=2) + "\n")
+    write_json(ANIMATIONS / "security-answer.json", doc)
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -214,9 +121,9 @@ def slider_row(f, oid, name, y, sprite, method):
 
 
 def controls():
-    f = File()
+    f = Scene()
     f.add("controls", "SettingsControls", [
-        stretch(),
+        span(),
         {"type": "VolumeController", "fields": {"_musicSlider": "music-slider", "_soundEffectsSlider": "effects-slider",
                                                 "_voicesSlider": "voices-slider"}},
         {"type": "LanguageController", "fields": {"_radioButtons": [f"lang-{code}" for code, _ in LANGUAGES]}},
@@ -239,7 +146,7 @@ def controls():
                                             "_group": "languages", "_graphic": f"{lid}-on"}},
                                         {"type": "LanguageRadioButton", "fields": {"_localeCode": code}}],
               parent="languages")
-        f.add(f"{lid}-on", "Selected", [stretch(), image(color=CORAL, radius=30, raycast=False)], parent=lid,
+        f.add(f"{lid}-on", "Selected", [span(), image(color=CORAL, radius=30, raycast=False)], parent=lid,
               active=False)
         f.add(f"{lid}-flag", "Flag", [rect(0, 8, 170, 110, (0.5, 0), (0.5, 0)),
                                       image(f"settings/flag_{code}", raycast=False)], parent=lid)
@@ -259,7 +166,7 @@ def controls():
     f.add("name-placeholder", "Placeholder", [span((0, 0), (1, 1), (-60, 0)),
                                               text("", 44, "#5a234080", False, "UI", "settings-name-placeholder",
                                                    halign=0)], parent="name-field")
-    f.write(ASSETS / "templates" / "SettingsControls.json")
+    f.write(TEMPLATES / "SettingsControls.json")
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -269,30 +176,28 @@ SECTIONS = ["help-progress", "help-settings", "help-privacy", "help-credits"]
 
 
 def help_scene():
-    s = File()
-    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": DEEP}}], tag="MainCamera",
-          transform={"position": [0, 0, -10]})
-    s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
+    s = Scene()
+    camera(s)
+    ui_handler(s)
     # The scene's audio: none of its own, so the long-lived voices answer (the language voice).
     s.add("audios", "AudiosController", [{"type": "AudiosController"}])
-    s.add("canvas", "HelpCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 1}}, stretch(),
+    s.add("canvas", "HelpCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 1}}, span(),
                                    {"type": "HelpPages", "fields": {
                                        "_pages": [f"page-{i}" for i in range(len(SECTIONS))],
                                        "_tabs": [f"tab-{i}" for i in range(len(SECTIONS))]}}])
-    s.add("back", "BackButton", [rect(40, 30, 150, 150, (0, 0)), image("buttons/back"),
-                                 button([call("handler", "UIHandler", "LoadMenu")])], parent="canvas")
-    s.add("title", "Title", [rect(0, 30, 1100, 110, (0.5, 0)), text("", 84, INK, True, "UI", "help-title")],
-          parent="canvas")
+    round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 30, [call("handler", "UIHandler", "LoadMenu")],
+                 (0, 0))
+    title(s, "canvas", table="UI", entry="help-title", y=30, size=84, height=110)
     for i, entry in enumerate(SECTIONS):
         x = (i - 1.5) * 330
         s.add(f"tab-{i}", f"Tab-{entry}", [rect(x, 150, 310, 84, (0.5, 0)), image(color=PILL, radius=42),
                                            button([call("canvas", "HelpPages", "ShowPage", i)])], parent="canvas")
-        s.add(f"tab-{i}-text", "Text", [stretch(), text("", 38, INK, True, "UI", entry)], parent=f"tab-{i}")
+        s.add(f"tab-{i}-text", "Text", [span(), text("", 38, INK, True, "UI", entry)], parent=f"tab-{i}")
     s.add("card", "Card", [span((0, 0), (1, 1), (-120, -300), (0, 125)), image(color=CARD, radius=60)],
           parent="canvas")
 
     # Progress: one tab per menu of the main menu, then the board of that menu's games.
-    s.add("page-0", "Progress", [stretch()], parent="card")
+    s.add("page-0", "Progress", [span()], parent="card")
     s.add("menus", "MenuTabs", [span((0, 0), (1, 0), (0, 120), (0, 20), (0.5, 0))], parent="page-0")
     for i, menu in enumerate(TOP_MENUS):
         x = (i - (len(TOP_MENUS) - 1) / 2) * 136
@@ -306,21 +211,21 @@ def help_scene():
           parent="page-0")
 
     # Settings: the same controls as the settings panel.
-    s.add("page-1", "Settings", [stretch()], parent="card", active=False)
+    s.add("page-1", "Settings", [span()], parent="card", active=False)
     s.add("settings-area", "SettingsArea", [rect(0, 0, 1100, 680, (0.5, 0.5))], parent="page-1")
     s.add("settings", "SettingsControls", None, parent="settings-area", use="SettingsControls")
 
     # What the game keeps and where; the credits and licences.
-    s.add("page-2", "Privacy", [stretch()], parent="card", active=False)
+    s.add("page-2", "Privacy", [span()], parent="card", active=False)
     s.add("privacy", "PrivacyText", [span((0, 0), (1, 1), (-120, -80)),
                                      text("", 36, INK, False, "UI", "help-privacy-text", wrap=True, halign=0,
                                           valign=0, variables={"profile": "", "cloud": "", "gallery": ""}),
                                      {"type": "StorageInfo"}], parent="page-2")
-    s.add("page-3", "Credits", [stretch()], parent="card", active=False)
+    s.add("page-3", "Credits", [span()], parent="card", active=False)
     s.add("credits", "CreditsText", [span((0, 0), (1, 1), (-120, -80)),
                                      text("", 34, INK, False, "UI", "help-credits-text", wrap=True, halign=0,
                                           valign=0)], parent="page-3")
-    s.write(ASSETS / "scenes" / "Help.json")
+    s.write(SCENES / "Help.json")
 
 
 def main():

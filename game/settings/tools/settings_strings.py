@@ -3,10 +3,11 @@
 leaving every other entry and table as it is:
 
     python3 game/settings/tools/settings_strings.py"""
-import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import update_strings  # noqa: E402
 
 CREDITS = {
     "en": "Mossaria is made with these free libraries and fonts, thanks to their authors:\n\n"
@@ -101,13 +102,12 @@ ENTRIES = {
 
 
 def main():
-    for code in ["en", "fr", "es", "de"]:
-        path = ROOT / "assets" / "strings" / f"{code}.json"
-        doc = json.loads(path.read_text())
-        ui = doc["tables"].setdefault("UI", {})
+    def ui_entries(code, tables):
+        ui = tables.setdefault("UI", {})
         for entry, texts in ENTRIES.items():
             ui[entry] = texts[code]
-        path.write_text(json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
+
+    update_strings(ui_entries)
     print(f"{len(ENTRIES)} entries in 4 languages")
 
 

@@ -6,18 +6,14 @@ the animator controllers they use, in one visual style. Run from anywhere; rewri
 
 Game names and family pictures come from game/shell/GameNames.cpp, the menu tree from
 game/data/MenuHelper.cpp, so the scenes follow the code's tables."""
-import json
 import pathlib
 import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-SCENES = ROOT / "assets" / "scenes"
-ANIMATIONS = ROOT / "assets" / "animations"
-
-INK = "#5a2340"        # the outline colour of every sprite
-PILL = "#ffffffdd"     # label backgrounds
-CORAL = "#ff7f6e"
-DEEP = "#1a7fc2"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
+from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENUS, Scene, button, call,  # noqa: E402
+                      camera, canvas, image, read_translations, rect, round_button, stretch, text, title,
+                      ui_handler, write_json)
 
 # ---------------------------------------------------------------------------------------------------
 # Tables read from the code
@@ -41,90 +37,6 @@ def read_menus():
 # Building blocks
 
 
-class Scene:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, oid, name, components, parent=None, tag=None, active=True, transform=None):
-        o = {"id": oid, "name": name}
-        if tag:
-            o["tag"] = tag
-        if not active:
-            o["active"] = False
-        if transform:
-            o["transform"] = transform
-        if parent is not None:
-            o["parent"] = parent
-        o["components"] = components
-        self.objects.append(o)
-        return oid
-
-    def write(self, name):
-        path = SCENES / f"{name}.json"
-        path.write_text(json.dumps({"objects": self.objects}, indent=1, ensure_ascii=False) + "\n")
-
-
-def rect(x, y, w, h, anchor=(0.5, 0), pivot=(0.5, 0)):
-    """A fixed-size rectangle whose pivot sits (x, y) reference pixels from an anchor point of its parent."""
-    return {"type": "RectTransform", "fields": {"_anchorMin": list(anchor), "_anchorMax": list(anchor),
-                                               "_pivot": list(pivot), "_sizeDelta": [w, h],
-                                               "_anchoredPosition": [x, y]}}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1],
-                                               "_sizeDelta": [0, 0], "_anchoredPosition": [0, 0]}}
-
-
-def image(sprite=None, color=None, radius=None, raycast=None, keep=True):
-    f = {}
-    if sprite:
-        f["_sprite"] = sprite
-        f["_preserveAspect"] = keep
-    if color:
-        f["_color"] = color
-    if radius is not None:
-        f["_cornerRadius"] = radius
-    if raycast is not None:
-        f["_raycastTarget"] = raycast
-    return {"type": "UIImage", "fields": f}
-
-
-def text(value="", size=48, color=INK, bold=False, table=None, entry=None, wrap=False):
-    f = {"_text": value, "_fontSize": size, "_color": color, "_bold": bold, "_wrap": wrap}
-    if table:
-        f["_table"], f["_entry"] = table, entry
-    return {"type": "UIText", "fields": f}
-
-
-def button(calls):
-    return {"type": "Button", "fields": {"_pressedColor": "#d8d0e0", "_onClick": calls}}
-
-
-def call(target, component, method, argument=None):
-    c = {"target": target, "component": component, "method": method}
-    if argument is not None:
-        c["argument"] = argument
-    return c
-
-
-def camera(scene):
-    scene.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": DEEP}}],
-              tag="MainCamera", transform={"position": [0, 0, -10]})
-
-
-def canvas(scene, oid, name, order, parent=None, active=True):
-    return scene.add(oid, name, [{"type": "Canvas", "fields": {"_sortingOrder": order}}, stretch()],
-                     parent=parent, active=active)
-
-
-def round_button(scene, oid, name, parent, sprite, x, y, calls, anchor, size=150, active=True):
-    """A round button of `size` reference pixels (at least 120: a child's finger) at a corner."""
-    pivot = anchor
-    return scene.add(oid, name, [rect(x, y, size, size, anchor, pivot), image(sprite), button(calls)],
-                     parent=parent, active=active)
-
-
 def label(scene, oid, parent, value, y, width=300, size=42, table=None, entry=None, name="Label"):
     """A white rounded pill with a dark caption, centred under a tile."""
     pill = scene.add(oid, name, [rect(0, y, width, size + 34, (0.5, 0), (0.5, 0)),
@@ -140,11 +52,6 @@ def badge(scene, oid, parent, tile):
                                image(color=CORAL, radius=42, raycast=False)], parent=parent)
     scene.add(f"{oid}-text", "Text", [stretch(), text("!", 56, "#ffffff", True)], parent=b)
     return b
-
-
-def title(scene, parent, value=None, table=None, entry=None, y=40, size=96):
-    scene.add("title", "Title", [rect(0, y, 1100, 130, (0.5, 0), (0.5, 0)),
-                                 text(value or "", size, INK, True, table, entry)], parent=parent)
 
 
 def grid(count, tile, gap_x, gap_y, top):
@@ -164,30 +71,13 @@ def grid(count, tile, gap_x, gap_y, top):
     return places, total_h
 
 
-def ui_handler(scene):
-    scene.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
-
-
 # ---------------------------------------------------------------------------------------------------
 # Scenes
-
-def read_translations():
-    out = {}
-    for f in sorted((ROOT / "assets" / "strings").glob("*.json")):
-        for table, entries in json.loads(f.read_text())["tables"].items():
-            for entry, value in entries.items():
-                out.setdefault((table, entry), []).append(value)
-    return out
-
 
 TRANSLATIONS = read_translations()
 
 # Start-up features whose controllers are not built yet (the review prompt).
 MISSING_CONTROLLERS = ["IARController"]
-
-TOP_MENUS = ["ShapesMenu", "TheRightPictureMenu", "NumbersMenu", "LettersMenu", "PuzzlesMenu",
-             "ColoringMenu", "PlayPianoMenu", "PlayWithOurFriendsMenu", "EventsMenu"]
-
 
 def menu_entry(name):
     return "menu-" + name
@@ -201,10 +91,10 @@ def loading_scene():
         transform={"position": [0, 0, 50], "scale": [1.02, 1.1]})
     s.add("data", "DataController", [{"type": "DataController"}])
     # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
-    s.objects.append({"id": "sound", "use": "SoundController"})
+    s.use("sound", "SoundController")
     # Levels and challenges, and the wardrobe: their configured data is in their templates.
-    s.objects.append({"id": "achievements", "use": "AchievementsController"})
-    s.objects.append({"id": "wardrobe", "use": "WardrobeDataController"})
+    s.use("achievements", "AchievementsController")
+    s.use("wardrobe", "WardrobeDataController")
     s.add("loading", "LoadingScreenController", [
         {"type": "LoadingScreenController", "fields": {"_loadingText": "message", "_loadingScreenAnimator": "panel"}},
         {"type": "FPSController"}], tag="GameController")
@@ -228,9 +118,9 @@ def loading_scene():
                  [call("ui", "UIController", "LoadRandomGame")], (1, 0))
     # The congratulations, the end-of-game settings panel and the pop-up (the framework's template), above
     # the bar.
-    s.objects.append({"id": "panels", "use": "LongLivedPanels", "parent": "ui-canvas"})
+    s.use("panels", "LongLivedPanels", parent="ui-canvas")
     # The parents' gate (the settings' template): UIController finds it among its children.
-    s.objects.append({"id": "gate", "use": "ParentalGate", "parent": "ui"})
+    s.use("gate", "ParentalGate", parent="ui")
     # The curtain: a deep-sea sheet with the axolotl, closing and opening like an iris.
     canvas(s, "curtain-canvas", "CurtainCanvas", 90, parent="ui")
     s.add("curtain", "Curtain", [stretch(), image(color=DEEP), {"type": "Animator", "fields": {"_controller": "curtain"}},
@@ -262,7 +152,7 @@ def loading_scene():
     for i in range(7):
         s.add(f"pearl{i}", f"Pearl{i + 1}", [rect(i * 80 + 10, 0, 56, 56, (0, 0.5), (0, 0.5)),
                                              image(color="#ffffff59", radius=28, raycast=False)], parent="pearls")
-    s.write("Loading")
+    s.write(SCENES / "Loading.json")
 
 
 def fitted(caption, width, largest=38):
@@ -312,9 +202,9 @@ def main_menu():
     round_button(s, "wardrobe", "WardrobeButton", "canvas", "buttons/wardrobe", -40, -40,
                  [call("handler", "UIHandler", "LoadScene", "Wardrobe")], (1, 1), size=170)
     badge(s, "wardrobe-new", "wardrobe", "wardrobe")
-    next(o for o in s.objects if o["id"] == "wardrobe-new")["components"].append({"type": "NewOutfits"})
-    s.objects.append({"id": "quit-panel", "use": "QuitPanel", "parent": "canvas"})
-    s.write("MainMenu")
+    s.find("wardrobe-new")["components"].append({"type": "NewOutfits"})
+    s.use("quit-panel", "QuitPanel", parent="canvas")
+    s.write(SCENES / "MainMenu.json")
 
 
 def parent_of(menu, menus):
@@ -354,7 +244,7 @@ def menu_scene(menu, menus, games):
             # The level reached in the game, at the tile's bottom left (the button sets its picture).
             s.add(f"{oid}-shell", "Shell", [rect(14, -44, 88, 88, (0, 1), (0.5, 0.5)),
                                              image("progress/shell_none", raycast=False)], parent=oid)
-    s.write(menu)
+    s.write(SCENES / f"{menu}.json")
 
 
 AXOLOTL_PARTS = [("tail", 0.62, -1.00), ("body", 0.0, -0.92), ("arm_left", -0.58, -0.70),
@@ -389,7 +279,7 @@ def placeholder_scene():
     # A see-through button over the mascot: a tap is a "won" round of the game to come.
     s.add("cheer", "CheerButton", [rect(370, 60, 560, 620, (0.5, 0.5), (0.5, 0.5)), image(color="#ffffff00"),
                                    button([call("game", "GamePlaceholder", "Celebrate")])], parent="canvas")
-    s.write("GamePlaceholder")
+    s.write(SCENES / "GamePlaceholder.json")
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -397,7 +287,7 @@ def placeholder_scene():
 
 
 def write_controller(name, doc):
-    (ANIMATIONS / f"{name}.json").write_text(json.dumps(doc, indent=2) + "\n")
+    write_json(ANIMATIONS / f"{name}.json", doc)
 
 
 def controllers():
