@@ -18,7 +18,6 @@ class FieldLoader final : public FieldVisitor {
 public:
     FieldLoader(const Json& data, SceneBuild& build) : _data(data), _build(build) {}
     void Visit(const char* name, void* value, const FieldOps& ops) override {
-        _known.push_back(name);
         auto it = _data.find(name);
         if (it == _data.end()) return;  // absent fields keep the code's defaults
         ++_matched;
@@ -28,17 +27,25 @@ public:
     }
     /// Whether every key of the data named a declared field (the usual case, so it is cheap).
     bool AllKnown() const { return _matched == _data.size(); }
+
+private:
+    const Json& _data;
+    SceneBuild& _build;
+    size_t _matched = 0;
+};
+
+// The declared field names of a component, asked for only when a file names one it lacks.
+class FieldNames final : public FieldVisitor {
+public:
+    void Visit(const char* name, void*, const FieldOps&) override { _names.push_back(name); }
     bool Knows(const std::string& key) const {
-        for (const char* k : _known)
+        for (const char* k : _names)
             if (key == k) return true;
         return false;
     }
 
 private:
-    const Json& _data;
-    SceneBuild& _build;
-    std::vector<const char*> _known;
-    size_t _matched = 0;
+    std::vector<const char*> _names;
 };
 
 bool IsId(const Json& j) {
@@ -68,18 +75,25 @@ SceneBuild::SceneBuild(SceneLoader& loader, std::string file, AssetProblems& pro
       _file(std::move(file)),
       _problems(problems) {}
 
+std::string SceneBuild::Label(size_t entry) const {
+    if (entry == kNoEntry) return {};
+    const std::string& label = _entries[entry].label;
+    return label.empty() ? "object " + std::to_string(entry + 1) : label;
+}
+
 void SceneBuild::Report(const std::string& what) {
-    _problems.push_back({_file, _object, _component, _field, what});
+    std::string component(_at.component);
+    if (component.empty() && _at.componentNumber)
+        component = "component " + std::to_string(_at.componentNumber);
+    _problems.push_back({_file, Label(_at.entry), std::move(component), std::string(_at.field), what});
 }
 
 void SceneBuild::Error(const std::string& what) {
     Report(what);
 }
 
-void SceneBuild::Focus(const Entry& e, std::string component, std::string field) {
-    _object = e.label;
-    _component = std::move(component);
-    _field = std::move(field);
+void SceneBuild::Focus(size_t entry, std::string_view component, std::string_view field) {
+    _at = {entry, component, 0, field};
 }
 
 const ComponentRegistry* SceneBuild::Registry() const {
@@ -93,20 +107,23 @@ void SceneBuild::CheckAsset(AssetKind kind, const std::string& name) {
 
 void SceneBuild::LoadObject(const Json& data, std::function<bool(GameObject*)> assign) {
     // Targets may come later in the file: resolved once every object exists.
-    _pending.push_back({&data, std::move(assign), {_file, _object, _component, _field, {}}});
+    _pending.push_back({&data, std::move(assign), _at});
 }
 
-std::map<std::string, Ref<GameObject>> SceneBuild::Ids() const {
-    std::map<std::string, Ref<GameObject>> out;
-    for (auto& [id, index] : _byId)
-        out[id] = Ref<GameObject>(_entries[index].object);
-    return out;
+FileIds SceneBuild::TakeIds() {
+    FileIds ids;
+    ids.objects.reserve(_entries.size());
+    for (const Entry& e : _entries)
+        ids.objects.emplace_back(e.object);
+    ids.index = std::move(_byId);
+    _byId.clear();
+    return ids;
 }
 
 void SceneBuild::Build(const Json& document, GameObject* templateHolder,
                        const std::function<void(GameObject*)>& onRoot,
                        const std::function<void()>& onObjectsBuilt) {
-    _object = _component = _field = {};
+    _at = {};
     if (!document.is_object()) {
         Report(std::string("expected {\"objects\": [...]}, found ") + document.type_name());
         return;
@@ -129,7 +146,7 @@ void SceneBuild::Build(const Json& document, GameObject* templateHolder,
         if (!e.object || e.object->GetTransform().Parent()) continue;
         if (templateHolder) {
             if (_root) {
-                Focus(e);
+                Focus(static_cast<size_t>(&e - _entries.data()));
                 Report("a template file has one root object; this one is another (first: \"" + _root->Name() +
                        "\")");
             } else {
@@ -157,8 +174,7 @@ void SceneBuild::Build(const Json& document, GameObject* templateHolder,
 void SceneBuild::CreateObject(size_t index, const Json& d) {
     Entry& e = _entries[index];
     e.data = &d;
-    e.label = "object " + std::to_string(index + 1);
-    _object = e.label, _component = _field = {};
+    Focus(index);
     if (!d.is_object()) {
         Report(std::string("expected an object, found ") + d.type_name());
         return;
@@ -170,13 +186,13 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
         if (it->is_string())
             name = it->get<std::string>();
         else
-            _field = "name", Report(std::string("expected a string, found ") + it->type_name()), _field = {};
+            _at.field = "name", Report(std::string("expected a string, found ") + it->type_name()),
+            _at.field = {};
     }
     std::string id;
     auto idIt = d.find("id");
     if (idIt != d.end() && IsId(*idIt)) id = SceneLoader::IdKey(*idIt);
     e.label = id.empty() ? name : name + "[" + (idIt->is_string() ? idIt->get<std::string>() : id) + "]";
-    _object = e.label;
     for (auto& [key, value] : d.items()) {
         bool known = false;
         for (const char* k : kKeys)
@@ -188,7 +204,7 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
     else if (id.empty())
         Report("an id is a whole number or a non-empty string, found " + SceneLoader::Preview(*idIt));
     else if (!_byId.emplace(id, index).second)
-        Report("duplicate id " + id + " (first used by \"" + _entries[_byId[id]].label + "\")");
+        Report("duplicate id " + id + " (first used by \"" + Label(_byId[id]) + "\")");
 
     if (auto it = d.find("template"); it != d.end()) {
         if (it->is_boolean())
@@ -202,9 +218,8 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
         if (it->is_string()) {
             const std::string templateName = it->get<std::string>();
             original = _loader.Template(templateName, _problems, why);
-            if (auto* ids = _loader.TemplateIds(templateName)) e.templateIds = *ids;
+            e.templateName = templateName;
         }
-        _object = e.label;  // the template's own load moved the focus
         if (original) {
             std::vector<std::string> problems;
             HierarchyCopy copy = CopyHierarchy(_world, *original, &_registry, nullptr, &problems);
@@ -226,24 +241,24 @@ void SceneBuild::CreateObject(size_t index, const Json& d) {
         if (it->is_boolean())
             e.active = it->get<bool>();
         else
-            _field = "active", Report("expected true or false"), _field = {};
+            _at.field = "active", Report("expected true or false"), _at.field = {};
     }
     if (auto it = d.find("tag"); it != d.end()) {
-        _field = "tag";
+        _at.field = "tag";
         if (!it->is_string())
             Report(std::string("expected a string, found ") + it->type_name());
         else if (!TagRegistry::IsKnown(it->get<std::string>()))
             Report("unknown tag \"" + it->get<std::string>() + "\"");
         else
             e.object->SetTag(it->get<std::string>());
-        _field = {};
+        _at.field = {};
     }
 }
 
 void SceneBuild::SetParent(Entry& e) {
     auto it = e.data->find("parent");
     if (it == e.data->end() || it->is_null()) return;
-    Focus(e, {}, "parent");
+    Focus(static_cast<size_t>(&e - _entries.data()), {}, "parent");
     if (e.isTemplate) {
         Report("a template is a root object; its parent is ignored");
         return;
@@ -265,14 +280,16 @@ void SceneBuild::SetParent(Entry& e) {
 void SceneBuild::ReadTransform(Entry& e) {
     auto it = e.data->find("transform");
     if (it == e.data->end()) return;
-    Focus(e, {}, "transform");
+    Focus(static_cast<size_t>(&e - _entries.data()), {}, "transform");
     if (!it->is_object()) {
         Report(std::string("expected {\"position\", \"rotation\", \"scale\"}, found ") + it->type_name());
         return;
     }
     Transform& t = e.object->GetTransform();
+    std::string field;
     for (auto& [key, value] : it->items()) {
-        _field = "transform." + key;
+        field = "transform." + key;
+        _at.field = field;
         if (key == "position") {
             Vec3 p = t.LocalPosition();
             FieldTraits<Vec3>::Load(p, value, *this);
@@ -290,43 +307,48 @@ void SceneBuild::ReadTransform(Entry& e) {
             Report("unknown key \"" + key + "\"");
         }
     }
+    _at.field = {};
 }
 
 void SceneBuild::LoadFields(Component& component, const Json& fields) {
     if (!fields.is_object()) {
-        _field = "fields";
+        _at.field = "fields";
         Report(std::string("expected an object of fields, found ") + fields.type_name());
-        _field = {};
+        _at.field = {};
         return;
     }
     FieldLoader loader(fields, *this);
     component.VisitFields(loader);
     if (loader.AllKnown()) return;
+    FieldNames names;
+    component.VisitFields(names);
     for (auto& [key, value] : fields.items())
-        if (!loader.Knows(key)) _field = key, Report("unknown field");
-    _field = {};
+        if (!names.Knows(key)) _at.field = key, Report("unknown field");
+    _at.field = {};
 }
 
 void SceneBuild::AddComponents(Entry& e) {
     auto it = e.data->find("components");
+    const size_t entry = static_cast<size_t>(&e - _entries.data());
     if (it == e.data->end()) return;
-    Focus(e, {}, "components");
+    Focus(entry, {}, "components");
     if (!it->is_array()) {
         Report(std::string("expected a list of components, found ") + it->type_name());
         return;
     }
     for (size_t k = 0; k < it->size(); ++k) {
         const Json& c = (*it)[k];
-        Focus(e, "component " + std::to_string(k + 1));
+        Focus(entry);
+        _at.componentNumber = k + 1;
         auto type = c.is_object() ? c.find("type") : c.end();
         if (!c.is_object() || type == c.end() || !type->is_string()) {
             Report("expected {\"type\": \"Name\", \"fields\": {...}}, found " + SceneLoader::Preview(c));
             continue;
         }
-        _component = type->get<std::string>();
+        _at.component = type->get_ref<const std::string&>();
         for (auto& [key, value] : c.items())
             if (key != "type" && key != "fields" && key != "enabled") Report("unknown key \"" + key + "\"");
-        std::unique_ptr<Component> component = _registry.Create(_component);
+        std::unique_ptr<Component> component = _registry.Create(_at.component);
         if (!component) {
             Report("unknown component type");
             continue;
@@ -337,7 +359,7 @@ void SceneBuild::AddComponents(Entry& e) {
             if (enabled->is_boolean())
                 component->SetEnabled(enabled->get<bool>());
             else
-                _field = "enabled", Report("expected true or false"), _field = {};
+                _at.field = "enabled", Report("expected true or false"), _at.field = {};
         }
         e.object->AddComponent(std::move(component));
     }
@@ -345,8 +367,9 @@ void SceneBuild::AddComponents(Entry& e) {
 
 void SceneBuild::ApplyOverrides(Entry& e) {
     auto it = e.data->find("overrides");
+    const size_t entry = static_cast<size_t>(&e - _entries.data());
     if (it == e.data->end()) return;
-    Focus(e, {}, "overrides");
+    Focus(entry, {}, "overrides");
     if (!e.data->contains("use")) {
         Report("overrides apply to an instance of a template file (\"use\")");
         return;
@@ -356,31 +379,31 @@ void SceneBuild::ApplyOverrides(Entry& e) {
         return;
     }
     if (e.copies.empty()) return;  // the template could not be loaded, already reported
+    const FileIds* templateIds = _loader.TemplateIds(e.templateName);
     for (const Json& o : *it) {
-        Focus(e, {}, "overrides");
+        Focus(entry, {}, "overrides");
         auto type = o.is_object() ? o.find("component") : o.end();
         if (type == o.end() || !type->is_string()) {
             Report("expected {\"object\": id, \"component\": \"Name\", \"fields\": {...}}");
             continue;
         }
-        _component = type->get<std::string>();
+        _at.component = type->get_ref<const std::string&>();
         for (auto& [key, value] : o.items())
             if (key != "object" && key != "component" && key != "fields")
                 Report("unknown key \"" + key + "\"");
         // Without "object" the override is for the template's root.
         GameObject* target = e.object;
         if (auto which = o.find("object"); which != o.end()) {
-            auto original =
-                IsId(*which) ? e.templateIds.find(SceneLoader::IdKey(*which)) : e.templateIds.end();
-            auto copy =
-                original == e.templateIds.end() ? e.copies.end() : e.copies.find(original->second.Get());
+            const GameObject* original =
+                templateIds && IsId(*which) ? templateIds->Find(SceneLoader::IdKey(*which)) : nullptr;
+            auto copy = original ? e.copies.find(original) : e.copies.end();
             if (copy == e.copies.end()) {
                 Report("the template has no object with id " + SceneLoader::Preview(*which));
                 continue;
             }
             target = copy->second;
         }
-        Component* component = _registry.FindOn(*target, _component);
+        Component* component = _registry.FindOn(*target, _at.component);
         if (!component) {
             Report("the template's object \"" + target->Name() + "\" has no such component");
             continue;
@@ -390,7 +413,7 @@ void SceneBuild::ApplyOverrides(Entry& e) {
 }
 
 void SceneBuild::Resolve(const Pending& p) {
-    _object = p.where.object, _component = p.where.component, _field = p.where.field;
+    _at = p.where;
     const Json& d = *p.data;
     GameObject* target = nullptr;
     if (IsId(d)) {
@@ -402,7 +425,6 @@ void SceneBuild::Resolve(const Pending& p) {
     } else if (d.is_object() && d.size() == 1 && d.contains("template") && d["template"].is_string()) {
         std::string why;
         target = _loader.Template(d["template"].get<std::string>(), _problems, why);
-        _object = p.where.object, _component = p.where.component, _field = p.where.field;
         if (!target) Report(why);
     } else if (!d.is_null()) {
         Report("a reference is an object id, {\"template\": \"Name\"} or null, found " +

@@ -4,11 +4,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/AssetProblem.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/FileIds.h"
 
 namespace Engine {
 
@@ -29,8 +31,8 @@ public:
                const std::function<void()>& onObjectsBuilt = {});
     /// The template file's root, or null.
     GameObject* Root() const { return _root; }
-    /// Objects by file id (the id as JSON text: 3 or "shell").
-    std::map<std::string, Ref<GameObject>> Ids() const;
+    /// Objects by file id; the build's own index moves out, so call it once, at the end.
+    FileIds TakeIds();
 
     nlohmann::json SaveObject(const GameObject*) override { return nullptr; }
     void LoadObject(const nlohmann::json& data, std::function<bool(GameObject*)> assign) override;
@@ -40,23 +42,33 @@ public:
 
     /// Loads the fields present in `fields` into the component, reporting unknown names.
     void LoadFields(Component& component, const nlohmann::json& fields);
-    void SetField(std::string field) { _field = std::move(field); }
+    /// Names the field being loaded in problems; the name must outlive the build (a field's literal name).
+    void SetField(std::string_view field) { _at.field = field; }
 
 private:
     struct Entry {
         const nlohmann::json* data = nullptr;
         GameObject* object = nullptr;
-        std::string label;
+        std::string label;  // empty until the name is known: "object N" in problems
         bool active = true;
         bool isTemplate = false;
-        // An instance of a template file: the file's ids and what each of its objects became here.
-        std::map<std::string, Ref<GameObject>> templateIds;
+        // An instance of a template file: the file's name and what each of its objects became here.
+        std::string templateName;
         std::map<const GameObject*, GameObject*> copies;
+    };
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+    // Where a problem is. Problems are rare and loads are not, so this holds views (into the document,
+    // the entries or field names) and the lines are written only when something is reported.
+    struct Place {
+        size_t entry = kNoEntry;
+        std::string_view component;  // the type as written; empty: "component <number>" if there is one
+        size_t componentNumber = 0;
+        std::string_view field;
     };
     struct Pending {
         const nlohmann::json* data;  // inside the document, which outlives the build
         std::function<bool(GameObject*)> assign;
-        AssetProblem where;
+        Place where;
     };
 
     void CreateObject(size_t index, const nlohmann::json& data);
@@ -66,7 +78,8 @@ private:
     void ApplyOverrides(Entry& e);
     void Resolve(const Pending& p);
     void Report(const std::string& what);
-    void Focus(const Entry& e, std::string component = {}, std::string field = {});
+    void Focus(size_t entry, std::string_view component = {}, std::string_view field = {});
+    std::string Label(size_t entry) const;
 
     SceneLoader& _loader;
     World& _world;
@@ -77,8 +90,7 @@ private:
     std::map<std::string, size_t> _byId;
     std::vector<Pending> _pending;
     GameObject* _root = nullptr;
-    // Where the problem being reported is.
-    std::string _object, _component, _field;
+    Place _at;
 };
 
 }  // namespace Engine

@@ -92,7 +92,7 @@ bool SceneLoader::LoadScene(const std::string& name, AssetProblems& problems) {
 }
 
 bool SceneLoader::LoadText(std::string_view text, const std::string& file, AssetProblems& problems) {
-    _lastIds.clear();
+    _lastIds = {};
     std::string error;
     const nlohmann::json doc = Parse(text, error);
     if (doc.is_discarded()) {
@@ -105,10 +105,10 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& file, Asset
 
 void SceneLoader::LoadDocument(const nlohmann::json& document, const std::string& file,
                                AssetProblems& problems) {
-    _lastIds.clear();
+    _lastIds = {};
     SceneBuild build(*this, file, problems);
     build.Build(document, nullptr);
-    _lastIds = build.Ids();
+    _lastIds = build.TakeIds();
 }
 
 GameObject* SceneLoader::Template(const std::string& name, AssetProblems& problems, std::string& why) {
@@ -156,18 +156,17 @@ GameObject* SceneLoader::Template(const std::string& name, AssetProblems& proble
         why = "template \"" + name + "\" has no objects";
         return nullptr;
     }
-    _templates[name].ids = build.Ids();
+    _templates[name].ids = build.TakeIds();
     return build.Root();
 }
 
-const std::map<std::string, Ref<GameObject>>* SceneLoader::TemplateIds(const std::string& name) const {
+const FileIds* SceneLoader::TemplateIds(const std::string& name) const {
     auto it = _templates.find(name);
     return it == _templates.end() ? nullptr : &it->second.ids;
 }
 
 GameObject* SceneLoader::ObjectById(const nlohmann::json& id) const {
-    auto it = _lastIds.find(IdKey(id));
-    return it == _lastIds.end() ? nullptr : it->second.Get();
+    return _lastIds.Find(IdKey(id));
 }
 
 }  // namespace Engine

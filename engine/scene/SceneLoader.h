@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/AssetProblem.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/FileIds.h"
 
 namespace Engine {
 
@@ -39,8 +40,8 @@ public:
     /// The root of template file assets/templates/<name>.json, loaded on first use; null with `why` set when
     /// it cannot be had (missing, broken, or including itself). Its own problems go to `problems`.
     GameObject* Template(const std::string& name, AssetProblems& problems, std::string& why);
-    /// Ids of a loaded template file, by id text (see ObjectById).
-    const std::map<std::string, Ref<GameObject>>* TemplateIds(const std::string& name) const;
+    /// Ids of a loaded template file (see ObjectById), or null.
+    const FileIds* TemplateIds(const std::string& name) const;
 
     /// An object of the file loaded last by LoadScene or LoadText, by its file id (3 or "shell").
     GameObject* ObjectById(const nlohmann::json& id) const;
@@ -69,7 +70,7 @@ public:
 private:
     struct TemplateFile {
         Ref<GameObject> root;
-        std::map<std::string, Ref<GameObject>> ids;
+        FileIds ids;
     };
 
     World& _world;
@@ -80,7 +81,7 @@ private:
     std::map<std::string, TemplateFile> _templates;
     std::set<std::string> _including;            // template files whose objects are being built
     std::map<std::string, std::string> _failed;  // template files that could not be read, and why
-    std::map<std::string, Ref<GameObject>> _lastIds;
+    FileIds _lastIds;
 };
 
 }  // namespace Engine
