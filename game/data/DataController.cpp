@@ -1,10 +1,8 @@
 #include "game/data/DataController.h"
 
-#include <cctype>
-#include <optional>
-
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/data/StoredMark.h"
 
 namespace Quillfin::Data {
 
@@ -16,20 +14,6 @@ std::string Key(std::string_view gameName, std::string_view suffix) {
     std::string key(gameName);
     key += suffix;
     return key;
-}
-
-// "true" or "false" in any case, white space around allowed; anything else is not a boolean.
-std::optional<bool> ParseBool(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    std::string lower;
-    for (char c : text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -58,8 +42,7 @@ void DataController::LoadLocalData() {
         const std::string successesKey = Key(entry.Id, SuccessesSuffix);
         // SetSuccesses ignores a negative stored count, so the game keeps 0.
         if (store->HasKey(successesKey)) entry.Data.SetSuccesses(store->GetInt(successesKey, 0));
-        if (auto mark = ParseBool(store->GetString(Key(entry.Id, NewSuffix), "false")))
-            entry.Data.New = *mark;
+        StoredMark::Read(*store, Key(entry.Id, NewSuffix), entry.Data.New);
     }
 }
 
@@ -99,7 +82,7 @@ void DataController::SaveGameNewStatus(std::string_view gameName) {
     const GameData* game = _games.Find(gameName);
     if (!game) return;
     if (Engine::PreferenceStore* store = Engine::PreferenceStore::Current()) {
-        store->SetString(Key(gameName, NewSuffix), game->New ? "True" : "False");
+        StoredMark::Write(*store, Key(gameName, NewSuffix), game->New);
         store->Flush();
     }
 }

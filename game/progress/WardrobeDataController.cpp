@@ -1,37 +1,13 @@
 #include "game/progress/WardrobeDataController.h"
 
-#include <cctype>
-#include <optional>
-
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/data/StoredMark.h"
 
 namespace Quillfin::Games::Wardrobe {
 
 WardrobeDataController* WardrobeDataController::_instance = nullptr;
-
-namespace {
-
-// "true" or "false" in any case, blanks around allowed; anything else is not a boolean.
-std::optional<bool> ParseBool(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    std::string lower;
-    for (char c : text)
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    return std::nullopt;
-}
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
 
 WardrobeDataController::~WardrobeDataController() {
     if (_instance == this) _instance = nullptr;
@@ -117,9 +93,7 @@ void WardrobeDataController::LoadWardrobePrefs() {
     for (WardrobeOutfits& group : _outfits) {
         SetCurrentOutfit(group.Type, store->GetString(GetPrefsId(group.Id), group.Default));
         for (WardrobeOutfit& outfit : group.Outfits)
-            if (std::optional<bool> mark =
-                    ParseBool(store->GetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), "false")))
-                outfit.New = *mark;
+            Data::StoredMark::Read(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
 }
 
@@ -129,7 +103,7 @@ void WardrobeDataController::SaveWardrobePrefs() {
     for (const WardrobeOutfits& group : _outfits) {
         store->SetString(GetPrefsId(group.Id), group.Current);
         for (const WardrobeOutfit& outfit : group.Outfits)
-            store->SetString(GetPrefsIdForNewStatus(outfit.Name, group.Type), BoolText(outfit.New));
+            Data::StoredMark::Write(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
     store->Flush();
 }
@@ -137,7 +111,7 @@ void WardrobeDataController::SaveWardrobePrefs() {
 void WardrobeDataController::SaveNewStatusInPrefs(const WardrobeOutfit& outfit, WardrobeOutfitType type) {
     Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
     if (!store) return;
-    store->SetString(GetPrefsIdForNewStatus(outfit.Name, type), BoolText(outfit.New));
+    Data::StoredMark::Write(*store, GetPrefsIdForNewStatus(outfit.Name, type), outfit.New);
     store->Flush();
 }
 
