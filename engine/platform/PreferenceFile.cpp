@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include "engine/platform/JsonObject.h"
 
 namespace Engine {
 
@@ -28,15 +29,9 @@ const char* TypeName(PreferenceType t) {
 
 PreferenceParseResult ParsePreferenceFile(std::string_view bytes) {
     PreferenceParseResult r;
-    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        r.error = "not valid JSON";
-        return r;
-    }
-    if (!doc.is_object()) {
-        r.error = "the top level is not an object";
-        return r;
-    }
+    const std::optional<nlohmann::json> parsed = ParseJsonObject(bytes, r.error);
+    if (!parsed) return r;
+    const nlohmann::json& doc = *parsed;
     const auto format = doc.find("format");
     if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormatName) {
         r.error = std::string("\"format\" is not \"") + kFormatName + "\"";

@@ -1,7 +1,8 @@
 #include "engine/platform/StringTable.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
+
+#include "engine/platform/JsonObject.h"
 
 namespace Engine {
 
@@ -23,15 +24,9 @@ bool IsValidLocaleCode(std::string_view code) {
 
 StringTableParseResult ParseStringTable(std::string_view bytes) {
     StringTableParseResult r;
-    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        r.error = "not valid JSON";
-        return r;
-    }
-    if (!doc.is_object()) {
-        r.error = "the top level is not an object";
-        return r;
-    }
+    const std::optional<nlohmann::json> parsed = ParseJsonObject(bytes, r.error);
+    if (!parsed) return r;
+    const nlohmann::json& doc = *parsed;
     LocaleTables locale;
     const auto code = doc.find("code"), name = doc.find("name"), tables = doc.find("tables");
     if (code == doc.end() || !code->is_string() || !IsValidLocaleCode(code->get_ref<const std::string&>())) {
