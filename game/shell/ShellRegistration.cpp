@@ -4,7 +4,6 @@
 #include "game/shell/Background.h"
 #include "game/shell/FPSController.h"
 #include "game/shell/FeatureStandIn.h"
-#include "game/shell/GameButton.h"
 #include "game/shell/GamePlaceholder.h"
 #include "game/shell/LoadingProgressBar.h"
 #include "game/shell/LoadingScreen.h"
@@ -42,8 +41,6 @@ void RegisterShellComponents(Engine::ComponentRegistry& r) {
 
     r.Register<ToMenuButton>("ToMenuButton");
     r.Method<ToMenuButton>("Onclick", &ToMenuButton::Onclick);
-    r.Register<GameButton>("GameButton");
-    r.Method<GameButton>("OnClick", &GameButton::OnClick);
     r.Register<GamePlaceholder>("GamePlaceholder");
     r.Method<GamePlaceholder>("Celebrate", &GamePlaceholder::Celebrate);
 }
