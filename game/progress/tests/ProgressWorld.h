@@ -2,28 +2,18 @@
 // A headless world with every game type, a preference store over a profile folder, and a scene holding the
 // data, achievements and wardrobe controllers as the loading scene configures them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/RegisterAnimComponents.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RegisterUIComponents.h"
-#include "engine/ui/UISystem.h"
 #include "game/GameRegistration.h"
 #include "game/data/DataController.h"
 #include "game/progress/AchievementsController.h"
 #include "game/progress/WardrobeDataController.h"
 #include "game/tests/GameTestWorld.h"
+#include "game/tests/TestProfile.h"
 
 namespace ProgressTest {
 
@@ -41,16 +31,7 @@ constexpr const char* kControllers = R"({"objects": [
 
 class ProgressWorld : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-wardrobe-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        profile = pattern;
-    }
-    void TearDown() override {
-        CloseApp();
-        std::error_code ec;
-        std::filesystem::remove_all(profile, ec);
-    }
+    void TearDown() override { CloseApp(); }
 
     // Starts the app over the profile folder: a new store and world, the controllers from their templates,
     // then the start-up's challenge check and wardrobe restore, in that order.
@@ -78,17 +59,12 @@ protected:
         return RunUntilScene("MainMenu", 15);
     }
     bool RunUntilScene(const std::string& scene, double seconds = 5) {
-        for (int i = 0; i < seconds * Engine::World::kFrameRate; ++i) {
-            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
-            world->Tick();
-        }
-        return world->ActiveSceneName() == scene;
+        return GameTest::RunUntilScene(*world, scene, seconds);
     }
     // A new store over the profile folder and a world with every engine and game type.
     void MakeWorld() {
         CloseApp();
-        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
-        Engine::PreferenceStore::SetCurrent(store.get());
+        store = &profile.Open();
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
         GameTest::InstallSceneData(*world, false);
@@ -97,8 +73,8 @@ protected:
     }
     void CloseApp() {
         world.reset();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        store.reset();
+        profile.Close();
+        store = nullptr;
     }
 
     static AchievementsController* Achievements() { return AchievementsController::Instance(); }
@@ -117,8 +93,8 @@ protected:
     int Threshold(AchievementType type) { return Achievements()->GetAchievement(type)->Successes; }
     std::string Stored(const std::string& key) { return store->GetString(key, "<missing>"); }
 
-    std::filesystem::path profile;
-    std::unique_ptr<Engine::PreferenceStore> store;
+    GameTest::TestProfile profile{"mossaria-wardrobe"};
+    Engine::PreferenceStore* store = nullptr;
     std::unique_ptr<Engine::World> world;
     Engine::InputSystem* input = nullptr;
 };

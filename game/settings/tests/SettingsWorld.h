@@ -2,33 +2,21 @@
 // A headless world as the game runs it, with the long-lived sounds (silent backend), the UI controller
 // holding the real parental gate, and the real settings controls on a canvas. The preferences live in a
 // file of the test's own profile folder, so a second store over it is "the next start".
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/RegisterAnimComponents.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RegisterUIComponents.h"
-#include "engine/ui/UISystem.h"
 #include "game/GameRegistration.h"
 #include "game/tests/GameTestWorld.h"
+#include "game/tests/TestProfile.h"
 
 namespace SettingsTest {
 
@@ -46,20 +34,13 @@ inline constexpr const char* kStartScene = R"({"objects": [
 
 class SettingsWorld : public ::testing::Test {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::temp_directory_path() /
-                  ("mossaria-settings-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(profile);
-        std::filesystem::create_directories(profile);
-        Boot();
-    }
+    void SetUp() override { Boot(); }
 
     // The services and the world of one run, over the profile's files.
     void Boot() {
         OpenStore();
         localization = std::make_unique<Engine::Localization>();
-        localization->Initialize(Engine::AssetPaths::AssetsDir() / "strings", store.get());
+        localization->Initialize(Engine::AssetPaths::AssetsDir() / "strings", store);
         Engine::Localization::SetCurrent(localization.get());
         // A first start speaks English whatever the machine's language.
         if (!store->HasKey("selected-locale")) localization->SelectLocale("en");
@@ -81,9 +62,7 @@ protected:
     void TearDown() override {
         world.reset();
         Engine::Localization::SetCurrent(nullptr);
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        store.reset();
-        std::filesystem::remove_all(profile);
+        profile.Close();
     }
 
     // Ends this run and starts the next one over the same profile, up to the start scene's first frames.
@@ -94,11 +73,7 @@ protected:
     }
 
     // A new store over the profile's file, as the next start of the game reads it.
-    void OpenStore() {
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
-        Engine::PreferenceStore::SetCurrent(store.get());
-    }
+    void OpenStore() { store = &profile.Open(); }
 
     // Loads the start scene and runs its first frames (every Start has run).
     void Start() {
@@ -114,21 +89,9 @@ protected:
     }
 
     // A finger pressing and releasing at the centre of the named widget, a frame each, as a device would.
-    bool Tap(const std::string& name) {
-        auto* rt = Get<Engine::RectTransform>(name);
-        if (!rt) return false;
-        const Engine::Rect r = rt->ScreenRect();
-        return TapAt({r.x + r.w / 2, r.y + r.h / 2});
-    }
+    bool Tap(const std::string& name) { return GameTest::Tap(*world, *input, name); }
     bool TapAt(Engine::Vec2 screen) {
-        Engine::PointerEventData e;
-        e.screen = screen;
-        e.phase = Engine::PointerPhase::Began;
-        input->Inject(e);
-        world->Tick();
-        e.phase = Engine::PointerPhase::Ended;
-        input->Inject(e);
-        world->Tick();
+        GameTest::TapAt(*world, *input, screen);
         return true;
     }
     // A finger pressing at `from`, sliding to `to` and letting go there, a frame each.
@@ -154,8 +117,8 @@ protected:
         return TapAt({r.x + r.w * fraction, r.y + r.h / 2});
     }
 
-    std::filesystem::path profile;
-    std::unique_ptr<Engine::PreferenceStore> store;
+    GameTest::TestProfile profile{"mossaria-settings"};
+    Engine::PreferenceStore* store = nullptr;
     std::unique_ptr<Engine::Localization> localization;
     std::unique_ptr<Engine::World> world;
     Engine::AudioSystem* audio = nullptr;

@@ -7,9 +7,7 @@
 
 #include "ShellFixture.h"
 #include "engine/core/AssetPaths.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/platform/Localization.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/DataController.h"
 #include "game/data/MenuHelper.h"
 #include "game/shell/Background.h"
@@ -25,23 +23,6 @@ using Quillfin::UI::Loading::LoadingScreenController;
 using Quillfin::Utils::GamesHelper;
 
 namespace ShellTest {
-
-bool ShellWorld::Tap(const std::string& name) {
-    Engine::GameObject* o = world->Find(name);
-    auto* rt = o ? o->GetComponent<Engine::RectTransform>() : nullptr;
-    if (!rt) return false;
-    const Engine::Rect r = rt->ScreenRect();
-    Engine::PointerEventData e;
-    e.finger = 0;
-    e.screen = {r.x + r.w / 2, r.y + r.h / 2};
-    e.phase = Engine::PointerPhase::Began;
-    input->Inject(e);
-    world->Tick();
-    e.phase = Engine::PointerPhase::Ended;
-    input->Inject(e);
-    world->Tick();
-    return true;
-}
 
 namespace {
 

@@ -6,17 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/RegisterAnimComponents.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RegisterUIComponents.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
 #include "game/tests/GameTestWorld.h"
@@ -40,11 +31,7 @@ protected:
         return RunUntilScene("MainMenu", seconds);
     }
     bool RunUntilScene(const std::string& scene, double seconds = 5) {
-        for (int i = 0; i < seconds * Engine::World::kFrameRate; ++i) {
-            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
-            world->Tick();
-        }
-        return world->ActiveSceneName() == scene;
+        return GameTest::RunUntilScene(*world, scene, seconds);
     }
 
     // The active button of that object name; null when there is none.
@@ -53,7 +40,7 @@ protected:
         return o ? o->GetComponent<Engine::Button>() : nullptr;
     }
     // A finger's tap at the centre of the named widget, through the input system as a device would.
-    bool Tap(const std::string& name);
+    bool Tap(const std::string& name) { return GameTest::Tap(*world, *input, name); }
 
     std::unique_ptr<Engine::World> world;
     Engine::InputSystem* input = nullptr;

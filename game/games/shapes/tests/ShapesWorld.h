@@ -3,29 +3,16 @@
 // preference store, physics, input and widgets; pointer events go in through the input system.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/RegisterAnimComponents.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/ui/RegisterUIComponents.h"
-#include "engine/ui/UISystem.h"
 #include "game/GameRegistration.h"
 #include "game/games/commons/GameAudio.h"
 #include "game/games/shapes/Goal.h"
@@ -34,6 +21,7 @@
 #include "game/shell/ObjectsHelper.h"
 #include "game/shell/UIController.h"
 #include "game/tests/GameTestWorld.h"
+#include "game/tests/TestProfile.h"
 
 namespace ShapesTest {
 
@@ -47,11 +35,7 @@ protected:
     static constexpr int kHeight = 1080;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-shapes-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        profile = pattern;
-        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
-        Engine::PreferenceStore::SetCurrent(store.get());
+        store = &profile.Open();
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
         GameTest::InstallSceneData(*world, true);
@@ -66,18 +50,11 @@ protected:
     void TearDown() override {
         Quillfin::Games::Commons::GameAudio::SetPlayer(nullptr);
         world.reset();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(profile, ec);
+        profile.Close();
     }
 
     bool RunUntilScene(const std::string& scene, double seconds = 5) {
-        for (int i = 0; i < seconds * kFps; ++i) {
-            if (world->ActiveSceneName() == scene && world->PendingScene().empty()) return true;
-            world->Tick();
-        }
-        return world->ActiveSceneName() == scene;
+        return GameTest::RunUntilScene(*world, scene, seconds);
     }
     // Opens the game as its menu button does and waits until its first shape is on screen.
     void OpenGame(const std::string& game) {
@@ -150,8 +127,8 @@ protected:
         return true;
     }
 
-    std::filesystem::path profile;
-    std::unique_ptr<Engine::PreferenceStore> store;
+    GameTest::TestProfile profile{"mossaria-shapes"};
+    Engine::PreferenceStore* store = nullptr;
     std::unique_ptr<Engine::World> world;
     Engine::InputSystem* input = nullptr;
 };
