@@ -1,13 +1,10 @@
 // A text bound to a string-table entry follows the selected language and its variables.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "UITestFixture.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/UIText.h"
+#include "tests/support/TempDir.h"
 
 using namespace Engine;
 
@@ -22,21 +19,16 @@ protected:
             {"fr", "Français", {{"UI", {{"hello", "Bonjour{name} !"}, {"score", "{child} a {n} étoiles"}}}}});
         text.SetText("from the scene");
     }
-    ~LocalizedTextTest() override {
-        Localization::SetCurrent(nullptr);
-        std::filesystem::remove_all(_empty);
-    }
+    ~LocalizedTextTest() override { Localization::SetCurrent(nullptr); }
     void Install() {
         // An empty strings folder: the service is ready and holds only the languages added above.
-        std::filesystem::create_directories(_empty);
-        loc.Initialize(_empty, nullptr);
+        loc.Initialize(_empty.Path(), nullptr);
         loc.SelectLocale("en");
         Localization::SetCurrent(&loc);
     }
 
     Localization loc;
-    std::filesystem::path _empty =
-        std::filesystem::temp_directory_path() / ("mossaria-ui-strings-" + std::to_string(::getpid()));
+    MossariaTest::TempDir _empty{"mossaria-ui-strings"};
     GameObject& canvas = MakeCanvas();
     UIText& text = MakeRect(canvas, {0, 0, 800, 100}, "greeting").AddComponent<UIText>();
 };

@@ -2,8 +2,6 @@
 // A headless world for the game's audio: the silent backend on the game clock, the scene system with the
 // audio types, an in-memory preference store, English and French, and short clips of known lengths in a
 // generated folder of the test's own (so a voice's real length is known to the frame).
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +24,7 @@
 #include "game/audio/AudioCatalogue.h"
 #include "game/audio/AudioRegistration.h"
 #include "game/audio/SoundController.h"
+#include "tests/support/TempDir.h"
 
 namespace AudioTest {
 
@@ -52,13 +51,9 @@ class AudioWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         _savedGenerated = Engine::AssetPaths::GeneratedDir();
-        _dir = std::filesystem::temp_directory_path() /
-               ("mossaria-game-audio-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
         for (const ClipLength& c : kClips)
             WriteWav(c.file, c.seconds);
-        Engine::AssetPaths::SetGeneratedDir(_dir);
+        Engine::AssetPaths::SetGeneratedDir(_dir.Path());
 
         Engine::PreferenceStore::SetCurrent(&store);
         for (const char* code : {"en", "fr"})
@@ -81,7 +76,6 @@ protected:
         Engine::Localization::SetCurrent(nullptr);
         Engine::PreferenceStore::SetCurrent(nullptr);
         Engine::AssetPaths::SetGeneratedDir(_savedGenerated);
-        std::filesystem::remove_all(_dir);
     }
 
     // A scene of the given file text; problems fail the test.
@@ -162,7 +156,7 @@ private:
         out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(data));
     }
 
-    std::filesystem::path _dir;
+    MossariaTest::TempDir _dir{"mossaria-game-audio"};
     std::filesystem::path _savedGenerated;
 };
 

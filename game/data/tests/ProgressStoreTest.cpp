@@ -1,9 +1,6 @@
 // Each game's success count and "new" mark: read once at creation, written and flushed on every change.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +10,7 @@
 #include "game/data/DataController.h"
 #include "game/data/DataRegistration.h"
 #include "game/data/MenuHelper.h"
+#include "game/tests/TestProfile.h"
 
 using namespace Quillfin::Data;
 
@@ -21,27 +19,16 @@ namespace {
 // A profile folder, a store over its file, and a world holding one data controller.
 class ProgressStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-progress-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _profile = pattern;
-        OpenStore();
-    }
+    void SetUp() override { OpenStore(); }
     void TearDown() override {
         _world.reset();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        _store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_profile, ec);
+        _profile.Close();
     }
 
     // What a restart does: the old controller and store go, new ones read the same profile folder.
     void OpenStore() {
         _world.reset();
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        _store.reset();
-        _store = std::make_unique<Engine::PreferenceStore>(_profile / "preferences.json");
-        Engine::PreferenceStore::SetCurrent(_store.get());
+        _store = &_profile.Open();
     }
     DataController& StartController() {
         _world = std::make_unique<Engine::World>();
@@ -49,8 +36,8 @@ protected:
         return _world->CreateObject("DataController").AddComponent<DataController>();
     }
 
-    std::filesystem::path _profile;
-    std::unique_ptr<Engine::PreferenceStore> _store;
+    GameTest::TestProfile _profile{"mossaria-progress"};
+    Engine::PreferenceStore* _store = nullptr;
     std::unique_ptr<Engine::World> _world;
 };
 

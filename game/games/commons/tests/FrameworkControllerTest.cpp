@@ -2,7 +2,6 @@
 // controller or none, a score text or none.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/UIText.h"
 #include "game/data/DataController.h"
 #include "game/games/commons/GameControllerWithScore.h"
+#include "game/tests/TestProfile.h"
 
 namespace FrameworkTest {
 namespace {
@@ -27,18 +27,10 @@ public:
 class ControllerContract : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossaria-contract-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        profile = pattern;
-        store = std::make_unique<Engine::PreferenceStore>(profile / "preferences.json");
-        Engine::PreferenceStore::SetCurrent(store.get());
+        store = &profile.Open();
         world.MakeCurrent();
     }
-    void TearDown() override {
-        Engine::PreferenceStore::SetCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(profile, ec);
-    }
+    void TearDown() override { Engine::PreferenceStore::SetCurrent(nullptr); }
     // A scene named `gameId` holding the score game (and a data controller when asked), started.
     ScoreGame& Open(const std::string& gameId, bool withData) {
         world.RegisterScene(gameId, [this, withData](Engine::World& w) {
@@ -57,8 +49,8 @@ protected:
         return *game;
     }
 
-    std::filesystem::path profile;
-    std::unique_ptr<Engine::PreferenceStore> store;
+    GameTest::TestProfile profile{"mossaria-contract"};
+    Engine::PreferenceStore* store = nullptr;
     Engine::World world;
     ScoreGame* game = nullptr;
     Engine::UIText* text = nullptr;
