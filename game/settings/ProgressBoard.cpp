@@ -122,7 +122,7 @@ void ProgressBoard::AddEntry(Engine::GameObject& content, const Entry& entry, Pl
 
     Engine::GameObject& name = GetWorld().CreateObject("Name", &card);
     AddRect(name, {0, 0}, {1, 1}, {0, 0.5f}, {-230, 0}, {24, 0});
-    AddText(name, 28, Engine::HAlign::Left, false).SetText(Utils::GameNames::DisplayName(entry.id));
+    Utils::GameNames::ShowName(AddText(name, 28, Engine::HAlign::Left, false), entry.id);
 
     const int successes = Utils::GamesHelper::GetSuccessesForGame(entry.id);
     Engine::GameObject& count = GetWorld().CreateObject("Successes", &card);

@@ -4,8 +4,8 @@ the animator controllers they use, in one visual style. Run from anywhere; rewri
 
     python3 game/shell/tools/make_scenes.py
 
-Game names and family pictures come from game/shell/GameNames.cpp, the menu tree from
-game/data/MenuHelper.cpp, so the scenes follow the code's tables."""
+Family pictures come from game/shell/GameNames.cpp, the menu tree from game/data/MenuHelper.cpp, so the
+scenes follow the code's tables; a game's tile shows its entry of the "Games" string table."""
 import pathlib
 import re
 import sys
@@ -20,9 +20,9 @@ from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENU
 
 
 def read_games():
+    """Game id -> its family's tile."""
     text = (ROOT / "game/shell/GameNames.cpp").read_text()
-    rows = re.findall(r'\{"([^"]+)", "([^"]+)", "([^"]+)"\}', text)
-    return {gid: (name, family) for gid, name, family in rows}
+    return dict(re.findall(r'\{"([^"]+)", "([^"]+)"\}', text))
 
 
 def read_menus():
@@ -78,6 +78,9 @@ TRANSLATIONS = read_translations()
 
 # Start-up features whose controllers are not built yet (the review prompt).
 MISSING_CONTROLLERS = ["IARController"]
+
+GAME_NAMES = "Games"  # the string table of the games' names, by game id
+
 
 def menu_entry(name):
     return "menu-" + name
@@ -237,9 +240,9 @@ def menu_scene(menu, menus, games):
                  "", "UI", menu_entry(item),
                  {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
-            name, family = games[item]
-            tile(s, oid, "canvas", x, y, size, f"tiles/families/{family}", [call(oid, "GameInMenuButton", "OnClick")],
-                 name, width=gap - 16, component={"type": "GameInMenuButton", "fields": {
+            tile(s, oid, "canvas", x, y, size, f"tiles/families/{games[item]}",
+                 [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16,
+                 component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})
             # The level reached in the game, at the tile's bottom left (the button sets its picture).
             s.add(f"{oid}-shell", "Shell", [rect(14, -44, 88, 88, (0, 1), (0.5, 0.5)),
