@@ -22,6 +22,17 @@ void CollectToggles(Engine::GameObject* group, std::vector<Engine::Ref<Engine::T
     visit(*group);
 }
 
+WardrobeOutfitType Other(WardrobeOutfitType type) {
+    return type == WardrobeOutfitType::Hat ? WardrobeOutfitType::Clothes : WardrobeOutfitType::Hat;
+}
+
+void Show(WardrobeAxolotl& axolotl, WardrobeOutfitType type, std::string_view name) {
+    if (type == WardrobeOutfitType::Hat)
+        axolotl.ChangeHat(name);
+    else
+        axolotl.ChangeClothes(name);
+}
+
 }  // namespace
 
 void WardrobeController::VisitFields(Engine::FieldVisitor& v) {
@@ -65,48 +76,31 @@ void WardrobeController::PlaySound() {
 }
 
 void WardrobeController::OnClickOnClothes(std::string_view name) {
-    PlaySound();
-    WardrobeAxolotl* axolotl = _axolotl.Get();
-    WardrobeDataController* data = WardrobeDataController::Instance();
-    if (!axolotl || !data) return;
-    if (data->CurrentOutfitToWearAlone(WardrobeOutfitType::Hat) ||
-        data->OutfitToWearAlone(WardrobeOutfitType::Clothes, name))
-        RemoveHat();
-    axolotl->ChangeClothes(name);
-    data->SetCurrentOutfit(WardrobeOutfitType::Clothes, name);
+    Wear(WardrobeOutfitType::Clothes, name);
 }
 
 void WardrobeController::OnClickOnHat(std::string_view name) {
+    Wear(WardrobeOutfitType::Hat, name);
+}
+
+void WardrobeController::Wear(WardrobeOutfitType type, std::string_view name) {
     PlaySound();
     WardrobeAxolotl* axolotl = _axolotl.Get();
     WardrobeDataController* data = WardrobeDataController::Instance();
     if (!axolotl || !data) return;
-    if (data->CurrentOutfitToWearAlone(WardrobeOutfitType::Clothes) ||
-        data->OutfitToWearAlone(WardrobeOutfitType::Hat, name))
-        RemoveClothes();
-    axolotl->ChangeHat(name);
-    data->SetCurrentOutfit(WardrobeOutfitType::Hat, name);
+    const WardrobeOutfitType other = Other(type);
+    if (data->CurrentOutfitToWearAlone(other) || data->OutfitToWearAlone(type, name)) TakeOff(other);
+    Show(*axolotl, type, name);
+    data->SetCurrentOutfit(type, name);
 }
 
-void WardrobeController::RemoveHat() {
+void WardrobeController::TakeOff(WardrobeOutfitType type) {
     const std::string none(WardrobeDataController::NoOutfit);
-    if (WardrobeAxolotl* axolotl = _axolotl.Get()) axolotl->ChangeHat(none);
-    if (WardrobeDataController* data = WardrobeDataController::Instance())
-        data->SetCurrentOutfit(WardrobeOutfitType::Hat, none);
+    if (WardrobeAxolotl* axolotl = _axolotl.Get()) Show(*axolotl, type, none);
+    if (WardrobeDataController* data = WardrobeDataController::Instance()) data->SetCurrentOutfit(type, none);
     const bool sound = _enableSoundEffect;
     _enableSoundEffect = false;
-    SelectToggle(_hatsToggles, none);
-    _enableSoundEffect = sound;
-}
-
-void WardrobeController::RemoveClothes() {
-    const std::string none(WardrobeDataController::NoOutfit);
-    if (WardrobeAxolotl* axolotl = _axolotl.Get()) axolotl->ChangeClothes(none);
-    if (WardrobeDataController* data = WardrobeDataController::Instance())
-        data->SetCurrentOutfit(WardrobeOutfitType::Clothes, none);
-    const bool sound = _enableSoundEffect;
-    _enableSoundEffect = false;
-    SelectToggle(_clothesToggles, none);
+    SelectToggle(type == WardrobeOutfitType::Hat ? _hatsToggles : _clothesToggles, none);
     _enableSoundEffect = sound;
 }
 

@@ -30,8 +30,10 @@ protected:
 
 private:
     void SelectToggle(std::vector<Engine::Ref<Engine::Toggle>>& toggles, std::string_view currentOutfit);
-    void RemoveHat();
-    void RemoveClothes();
+    // Dresses the axolotl in `name` of that kind, taking the other kind off first when a piece is worn alone.
+    void Wear(WardrobeOutfitType type, std::string_view name);
+    // Takes the piece of that kind off, and selects the kind's "none" toggle without a sound.
+    void TakeOff(WardrobeOutfitType type);
     void PlaySound();
 
     Engine::Ref<WardrobeAxolotl> _axolotl;
