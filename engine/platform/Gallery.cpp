@@ -11,7 +11,6 @@ namespace Engine {
 
 namespace {
 
-Gallery* g_current = nullptr;
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 // Length of the valid UTF-8 sequence at s[i], and its code point; 0 when the bytes are not valid UTF-8.
@@ -39,18 +38,6 @@ bool Trimmable(char c) {
 
 Gallery::Gallery(MainThreadQueue& queue, std::filesystem::path galleryDir)
     : _queue(queue), _dir(std::move(galleryDir)) {}
-
-Gallery::~Gallery() {
-    if (g_current == this) g_current = nullptr;
-}
-
-Gallery* Gallery::Current() {
-    return g_current;
-}
-
-void Gallery::SetCurrent(Gallery* gallery) {
-    g_current = gallery;
-}
 
 GalleryPermission Gallery::CheckPermission(GalleryAccess, GalleryMedia) const {
     return _state;

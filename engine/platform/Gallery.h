@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/CurrentService.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace Engine {
@@ -17,18 +18,13 @@ enum class GalleryAccess { Read, Write };
 enum class GalleryMedia { Image, Video, Audio };
 
 /// Pictures go to "<gallery folder>/<album>/<file name>". Answers arrive later on the main thread.
-class Gallery {
+class Gallery : public CurrentService<Gallery> {
 public:
     /// Longest album or file name kept, in bytes (cut at a character boundary).
     static constexpr std::size_t kMaxNameBytes = 120;
 
     /// `galleryDir` is created when the first picture is saved. `queue` must outlive this object.
     Gallery(MainThreadQueue& queue, std::filesystem::path galleryDir);
-    ~Gallery();
-
-    /// The installed gallery, or null.
-    static Gallery* Current();
-    static void SetCurrent(Gallery* gallery);
 
     /// The permission's state now, without asking anyone.
     GalleryPermission CheckPermission(GalleryAccess access, GalleryMedia media) const;

@@ -11,21 +11,8 @@
 namespace Engine {
 
 namespace {
-Localization* g_current = nullptr;
 constexpr std::size_t kMaxTableBytes = 8u * 1024u * 1024u;
 }  // namespace
-
-Localization::~Localization() {
-    if (g_current == this) g_current = nullptr;
-}
-
-Localization* Localization::Current() {
-    return g_current;
-}
-
-void Localization::SetCurrent(Localization* service) {
-    g_current = service;
-}
 
 void Localization::Initialize(const std::filesystem::path& stringsDir, const PreferenceStore* store) {
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CurrentService.h"
 #include "engine/platform/StringTable.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ struct Locale {
 
 /// Texts are looked up by table and entry in the selected language, falling back to English for an entry
 /// only the selected language lacks. Everything runs on the main thread.
-class Localization {
+class Localization : public CurrentService<Localization> {
 public:
     /// The preference key holding the chosen language's code.
     static constexpr const char* kSelectedLocaleKey = "selected-locale";
@@ -30,14 +31,8 @@ public:
     static constexpr const char* kFallbackCode = "en";
 
     Localization() = default;
-    ~Localization();
     Localization(const Localization&) = delete;
     Localization& operator=(const Localization&) = delete;
-
-    /// The installed service, or null when none is installed.
-    static Localization* Current();
-    /// Makes `service` the current one (null uninstalls); not owned.
-    static void SetCurrent(Localization* service);
 
     /// Reads every "<code>.json" of `stringsDir` (a broken file is reported on standard error and skipped),
     /// then selects the start-up language: the store's "selected-locale" when it names an available one, else

@@ -2,22 +2,6 @@
 
 namespace Engine {
 
-namespace {
-MainThreadQueue* g_current = nullptr;
-}
-
-MainThreadQueue::~MainThreadQueue() {
-    if (g_current == this) g_current = nullptr;
-}
-
-MainThreadQueue* MainThreadQueue::Current() {
-    return g_current;
-}
-
-void MainThreadQueue::SetCurrent(MainThreadQueue* queue) {
-    g_current = queue;
-}
-
 void MainThreadQueue::Post(std::function<void()> callback) {
     if (!callback) return;
     std::lock_guard lock(_mutex);

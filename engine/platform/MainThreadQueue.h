@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/platform/CurrentService.h"
 
 namespace Engine {
 
 /// Platform answers (cloud, gallery, review, links) are posted here and run later on the main thread, never
 /// inside the call that asked for them.
-class MainThreadQueue {
+class MainThreadQueue : public CurrentService<MainThreadQueue> {
 public:
     MainThreadQueue() = default;
-    ~MainThreadQueue();
     MainThreadQueue(const MainThreadQueue&) = delete;
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
-
-    /// The installed queue, or null.
-    static MainThreadQueue* Current();
-    static void SetCurrent(MainThreadQueue* queue);
 
     /// Queues `callback` for the next Pump. Safe from any thread.
     void Post(std::function<void()> callback);

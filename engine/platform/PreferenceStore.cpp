@@ -15,7 +15,6 @@
 namespace Engine {
 
 namespace {
-PreferenceStore* g_current = nullptr;
 // Far beyond what the game stores; a larger file is damage, not preferences.
 constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
 }  // namespace
@@ -24,18 +23,6 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
     Load();
-}
-
-PreferenceStore::~PreferenceStore() {
-    if (g_current == this) g_current = nullptr;
-}
-
-PreferenceStore* PreferenceStore::Current() {
-    return g_current;
-}
-
-void PreferenceStore::SetCurrent(PreferenceStore* store) {
-    g_current = store;
 }
 
 void PreferenceStore::RemoveStaleTemporaries() {

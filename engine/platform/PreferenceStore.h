@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/CurrentService.h"
+
 namespace Engine {
 
 /// What a key holds; reading a key as another type gives the caller's default.
@@ -20,21 +22,15 @@ struct PreferenceEntry {
 
 /// Values live in memory; Flush() writes them all to the file (temporary file, sync, rename), so a crash at
 /// any moment leaves either the old or the new file. A damaged file is moved aside and the defaults are used.
-class PreferenceStore {
+class PreferenceStore : public CurrentService<PreferenceStore> {
 public:
     /// A store with no file (tests, tools): Flush() only marks it flushed.
     PreferenceStore();
     /// Reads `file` when it exists; a damaged or unreadable one is renamed "<file>.damaged-<time>" and the
     /// store starts empty. Problems are printed on standard error, naming the file.
     explicit PreferenceStore(std::filesystem::path file);
-    ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
-
-    /// The installed store, or null when none is installed.
-    static PreferenceStore* Current();
-    /// Makes `store` the current one (null uninstalls). The store does not become owned.
-    static void SetCurrent(PreferenceStore* store);
 
     /// The stored integer, or `def` when the key is absent or holds another type.
     int GetInt(const std::string& key, int def = 0) const;

@@ -9,7 +9,6 @@
 namespace Engine {
 
 namespace {
-ReviewService* g_current = nullptr;
 
 int CountOf(const nlohmann::json& doc, const char* key) {
     const auto it = doc.find(key);
@@ -37,18 +36,6 @@ ReviewService::ReviewService(MainThreadQueue& queue, std::filesystem::path profi
     }
     _requests = CountOf(doc, "requests");
     _launches = CountOf(doc, "launches");
-}
-
-ReviewService::~ReviewService() {
-    if (g_current == this) g_current = nullptr;
-}
-
-ReviewService* ReviewService::Current() {
-    return g_current;
-}
-
-void ReviewService::SetCurrent(ReviewService* service) {
-    g_current = service;
 }
 
 void ReviewService::Save() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/platform/CurrentService.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace Engine {
@@ -16,14 +17,10 @@ struct ReviewInfo {
 
 /// Counts requests and launches in "review.json" of the profile folder. Answers arrive later on the main
 /// thread.
-class ReviewService {
+class ReviewService : public CurrentService<ReviewService> {
 public:
     /// `profileDir` empty keeps the record in memory only. `queue` must outlive this object.
     ReviewService(MainThreadQueue& queue, std::filesystem::path profileDir);
-    ~ReviewService();
-
-    static ReviewService* Current();
-    static void SetCurrent(ReviewService* service);
 
     /// Asks for a review flow; the callback gets the information to launch it with.
     void RequestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done);
