@@ -17,6 +17,13 @@ namespace Engine {
 namespace {
 // Far beyond what the game stores; a larger file is damage, not preferences.
 constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+// The value under `key` when it holds a T; null when the key is absent or holds another type.
+template <class T, class Values>
+const T* Find(const Values& values, const std::string& key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -83,9 +90,7 @@ void PreferenceStore::Load() {
 }
 
 int PreferenceStore::GetInt(const std::string& key, int def) const {
-    const auto it = _values.find(key);
-    if (it == _values.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
+    const int* v = Find<int>(_values, key);
     return v ? *v : def;
 }
 
@@ -95,9 +100,7 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
-    const auto it = _values.find(key);
-    if (it == _values.end()) return def;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Find<float>(_values, key);
     return v ? *v : def;
 }
 
@@ -108,9 +111,7 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
 }
 
 std::string PreferenceStore::GetString(const std::string& key, std::string def) const {
-    const auto it = _values.find(key);
-    if (it == _values.end()) return def;
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Find<std::string>(_values, key);
     return v ? *v : def;
 }
 
