@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CurrentService.h"
+
 namespace Engine {
 
 /// How a request ended.
@@ -35,13 +37,11 @@ struct Achievement {
 };
 
 /// Every answer arrives later on the main thread through its callback, never inside the call.
-class GameServices {
+/// The installed platform is `GameServices::Current()` (null when none); one destroyed while installed
+/// uninstalls itself.
+class GameServices : public CurrentService<GameServices> {
 public:
     virtual ~GameServices() = default;
-
-    /// The installed platform, or null.
-    static GameServices* Current();
-    static void SetCurrent(GameServices* services);
 
     /// Asks to sign in; the callback gets the outcome (IsSignedIn() tells it too, afterwards).
     virtual void SignIn(std::function<void(RequestStatus)> done) = 0;

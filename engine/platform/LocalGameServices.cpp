@@ -13,7 +13,6 @@
 namespace Engine {
 
 namespace {
-GameServices* g_current = nullptr;
 constexpr const char* kAchievementsFile = "achievements.json";
 constexpr const char* kAchievementsFormat = "mossaria-achievements";
 
@@ -28,14 +27,6 @@ bool BoolOr(const nlohmann::json& o, const char* key, bool def) {
     return it != o.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 }  // namespace
-
-GameServices* GameServices::Current() {
-    return g_current;
-}
-
-void GameServices::SetCurrent(GameServices* services) {
-    g_current = services;
-}
 
 LocalGameServices::LocalGameServices(MainThreadQueue& queue, std::filesystem::path cloudDir)
     : _queue(queue), _cloudDir(std::move(cloudDir)) {}

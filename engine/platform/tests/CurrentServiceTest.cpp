@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "engine/platform/LocalGameServices.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/TempDir.h"
 
 using namespace Engine;
 
@@ -30,6 +32,16 @@ TEST(CurrentServiceTest, EachTypeHasItsOwnSlotAndADestroyedInstanceUninstallsIts
 
     MainThreadQueue::SetCurrent(nullptr);
     EXPECT_EQ(MainThreadQueue::Current(), nullptr);
+}
+
+TEST(CurrentServiceTest, DestroyedGameServicesNeverStayInstalled) {
+    MossariaTest::TempDir cloud;
+    MainThreadQueue queue;
+    auto services = std::make_unique<LocalGameServices>(queue, cloud.Path());
+    GameServices::SetCurrent(services.get());
+    EXPECT_EQ(GameServices::Current(), services.get());
+    services.reset();
+    EXPECT_EQ(GameServices::Current(), nullptr);
 }
 
 }  // namespace
