@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Text.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace Quillfin::Data {
@@ -11,10 +12,7 @@ namespace Quillfin::Data {
 namespace {
 
 std::optional<bool> ParseBool(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
+    text = Engine::TrimSpaces(text);
     std::string lower;
     for (char c : text)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -1,5 +1,6 @@
 #include "game/settings/YourNameController.h"
 
+#include "engine/core/Text.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/audio/SoundController.h"
 
@@ -30,10 +31,7 @@ void YourNameController::Awake() {
 }
 
 std::string YourNameController::Trim(const std::string& name) {
-    constexpr const char* kSpace = " \t\n\r\f\v";
-    const std::size_t first = name.find_first_not_of(kSpace);
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(kSpace) - first + 1);
+    return std::string(Engine::TrimSpaces(name));
 }
 
 void YourNameController::SaveName(const std::string& name) {

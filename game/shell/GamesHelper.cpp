@@ -1,10 +1,10 @@
 #include "game/shell/GamesHelper.h"
 
-#include <cctype>
 #include <charconv>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "game/data/DataController.h"
 #include "game/shell/PlayPianoMelodies.h"
 #include "game/shell/ScenesHelper.h"
@@ -16,10 +16,7 @@ namespace {
 
 // A decimal integer with an optional sign and white space around it, as a melody number is written.
 std::optional<int> ParseDecimal(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
+    text = Engine::TrimSpaces(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
