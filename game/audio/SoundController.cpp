@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LongLived.h"
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/PreferenceStore.h"
@@ -36,13 +37,7 @@ const char* SoundController::VolumeKey(AudioType audioType) {
 }
 
 void SoundController::Awake() {
-    // A second copy comes with a second load of the loading scene; the first keeps playing.
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
 }
 
 void SoundController::Start() {

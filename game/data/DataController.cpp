@@ -1,5 +1,6 @@
 #include "game/data/DataController.h"
 
+#include "engine/core/LongLived.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/data/StoredMark.h"
@@ -25,13 +26,7 @@ DataController::~DataController() {
 }
 
 void DataController::Awake() {
-    // A scene holding a controller may be loaded again; the copy it brings removes itself.
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
     LoadLocalData();
 }
 

@@ -1,5 +1,6 @@
 #include "game/progress/AchievementsController.h"
 
+#include "engine/core/LongLived.h"
 #include "engine/core/World.h"
 #include "game/data/DataController.h"
 #include "game/progress/WardrobeDataController.h"
@@ -18,13 +19,7 @@ void AchievementsController::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void AchievementsController::Awake() {
-    // The loading scene may be loaded again; the copy it brings removes itself.
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
 }
 
 void AchievementsController::Configure(std::vector<Achievement> achievements,

@@ -1,5 +1,6 @@
 #include "game/progress/WardrobeDataController.h"
 
+#include "engine/core/LongLived.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
@@ -18,13 +19,7 @@ void WardrobeDataController::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void WardrobeDataController::Awake() {
-    // The loading scene may be loaded again; the copy it brings removes itself.
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
     // The piece templates wait under the loading scene, which goes at the first scene change; kept under
     // this controller (hidden), they live as long as it does.
     for (WardrobeOutfits& group : _outfits)

@@ -1,6 +1,7 @@
 #include "game/shell/Background.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LongLived.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,13 +16,7 @@ Background::~Background() {
 }
 
 void Background::Awake() {
-    // A second loading scene brings a second copy: the first one stays.
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
 }
 
 void Background::Start() {

@@ -1,5 +1,6 @@
 #include "game/shell/UIController.h"
 
+#include "engine/core/LongLived.h"
 #include "engine/core/World.h"
 #include "engine/scene/Fields.h"
 #include "game/data/MenuHelper.h"
@@ -25,12 +26,7 @@ void UIController::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void UIController::Awake() {
-    if (_instance && _instance != this) {
-        GetWorld().Destroy(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetWorld().DontDestroyOnLoad(GetGameObject());
+    if (!Engine::KeepFirstCopy(_instance, *this)) return;
 }
 
 void UIController::Start() {
