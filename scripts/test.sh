@@ -5,7 +5,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${MOSSARIA_TEST_BUILD:-build/asan}
 jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMOSSARIA_SANITIZE=ON -DMOSSARIA_BENCHMARKS=OFF >/dev/null
+# Line tables are all a sanitizer report needs (file:line in every frame); full debug info would make the
+# build about a tenth slower and its objects half as large again. A tree for the debugger: plain -g by hand.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DMOSSARIA_SANITIZE=ON \
+      -DMOSSARIA_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
