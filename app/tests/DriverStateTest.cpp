@@ -2,7 +2,6 @@
 // a shape game played through the driver the way a test script plays it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "app/EngineSetup.h"
@@ -115,8 +114,10 @@ TEST_F(DriverStateGame, GetReadsTheScoreOfTheRightShapeAsARightDropCountsIt) {
     // The welcome voice holds the voice lock, and the driver sees it.
     const Json sound = First({{"component", "SoundController"}, {"inactive", true}});
     ASSERT_FALSE(sound.is_null());
-    EXPECT_EQ(Do({{"do", "get"}, {"object", sound["id"]}, {"component", "SoundController"}, {"field", "_lockedVoice"}})
-                  ["value"],
+    EXPECT_EQ(Do({{"do", "get"},
+                  {"object", sound["id"]},
+                  {"component", "SoundController"},
+                  {"field", "_lockedVoice"}})["value"],
               true);
 
     ASSERT_EQ(Do({{"do", "click"}, {"name", "ShapesMenu"}})["ok"], true);
@@ -124,20 +125,27 @@ TEST_F(DriverStateGame, GetReadsTheScoreOfTheRightShapeAsARightDropCountsIt) {
     Do({{"do", "advance"}, {"seconds", 1}});
     ASSERT_EQ(Do({{"do", "click"}, {"name", "game-TheRightShape"}})["ok"], true);
     ASSERT_EQ(Do({{"do", "until"}, {"scene", "TheRightShape"}, {"timeout", 30}})["ok"], true);
+    Do({{"do", "advance"}, {"frames", 1}});  // the scene's components start in its first frame
     const Json game = First({{"tag", "GameController"}});
     ASSERT_FALSE(game.is_null());
     const std::string type = "TheRightShapeController";
     const Json all = Do({{"do", "get"}, {"object", game["id"]}, {"component", type}});
     ASSERT_EQ(all["ok"], true) << all;
-    const Json& fields = all["fields"];
+    Json fields = all["fields"];
     EXPECT_EQ(fields["_gameName"], "TheRightShape") << fields;
     EXPECT_EQ(fields["Successes"], 0);
     EXPECT_TRUE(fields.contains("_scoreText") && fields.contains("PossibleShapes")) << fields;
     ASSERT_TRUE(fields["_goal"].is_number_integer()) << fields;
     const int goal = fields["_goal"].get<int>();
     EXPECT_EQ(fields["Score"], goal);
-    for (const char* state : {"Score", "Successes", "_gameName"})
-        EXPECT_NE(std::find(all["state"].begin(), all["state"].end(), state), all["state"].end()) << state;
+    auto isState = [&](const char* name) {
+        for (const Json& n : all["state"])
+            if (n == name) return true;
+        return false;
+    };
+    for (const char* name : {"Score", "Successes", "_gameName"})
+        EXPECT_TRUE(isState(name)) << name << " in " << all["state"];
+    EXPECT_FALSE(isState("_goal"));
 
     // The first shape comes once the outlines have popped in; drop it on the outline with its tag.
     Json shape;
@@ -148,11 +156,15 @@ TEST_F(DriverStateGame, GetReadsTheScoreOfTheRightShapeAsARightDropCountsIt) {
     ASSERT_FALSE(shape.is_null());
     Do({{"do", "advance"}, {"seconds", 0.2}});
     Json goalObject;
-    for (const Json& g : Do({{"do", "find"}, {"component", "Goal"}})["objects"])
+    const Json goals = Do({{"do", "find"}, {"component", "Goal"}});
+    for (const Json& g : goals["objects"])
         if (g["tag"] == shape["tag"]) goalObject = g;
     ASSERT_FALSE(goalObject.is_null()) << shape;
-    ASSERT_EQ(Do({{"do", "drag"}, {"from", shape["id"]}, {"to", goalObject["id"]}, {"world", true}, {"seconds", 0.5}})
-                  ["ok"],
+    ASSERT_EQ(Do({{"do", "drag"},
+                  {"from", shape["id"]},
+                  {"to", goalObject["id"]},
+                  {"world", true},
+                  {"seconds", 0.5}})["ok"],
               true);
     const Json counted = Do({{"do", "until"},
                              {"object", game["id"]},
@@ -161,7 +173,8 @@ TEST_F(DriverStateGame, GetReadsTheScoreOfTheRightShapeAsARightDropCountsIt) {
                              {"value", goal - 1},
                              {"timeout", 3}});
     EXPECT_EQ(counted["ok"], true) << counted;
-    EXPECT_EQ(Do({{"do", "get"}, {"object", game["id"]}, {"component", type}, {"field", "Score"}})["value"], goal - 1);
+    EXPECT_EQ(Do({{"do", "get"}, {"object", game["id"]}, {"component", type}, {"field", "Score"}})["value"],
+              goal - 1);
 }
 
 }  // namespace

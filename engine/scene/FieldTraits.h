@@ -334,10 +334,10 @@ struct FieldTraits<std::map<std::string, E>> {
         }
         // Every entry is made before any loads: deferred references keep pointing at the right values.
         v.clear();
-        for (const auto& [key, e] : j.items())
-            v[key];
-        for (const auto& [key, e] : j.items())
-            FieldTraits<E>::Load(v[key], e, r);
+        for (auto it = j.begin(); it != j.end(); ++it)
+            v[it.key()];
+        for (auto it = j.begin(); it != j.end(); ++it)
+            FieldTraits<E>::Load(v[it.key()], *it, r);
     }
     static std::string Name() { return "Map<" + FieldTraits<E>::Ops().typeName() + ">"; }
     MOSSARIA_FIELD_OPS(FieldKind::Map, Name())
