@@ -146,6 +146,7 @@ TEST_F(DriverStateGame, GetReadsTheScoreOfTheRightShapeAsARightDropCountsIt) {
     for (const char* name : {"Score", "Successes", "_gameName"})
         EXPECT_TRUE(isState(name)) << name << " in " << all["state"];
     EXPECT_FALSE(isState("_goal"));
+    EXPECT_EQ(fields["Goals"].size(), 3u) << fields;  // the outlines placed, by object id
 
     // The first shape comes once the outlines have popped in; drop it on the outline with its tag.
     Json shape;
