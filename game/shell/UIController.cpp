@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Fields.h"
 #include "game/data/MenuHelper.h"
+#include "game/settings/UISecurity.h"
+#include "game/shell/BlinkButton.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/NotificationsHelper.h"
 #include "game/shell/ScenesHelper.h"
@@ -23,6 +25,17 @@ void UIController::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_returnButton", _returnButton);
     v.Field("_nextButton", _nextButton);
     v.Field("_gameBar", _gameBar);
+    // Runtime state a test reads through the driver.
+    v.State("_mode", _mode);
+    v.State("_previousRandomGame", _previousRandomGame);
+    v.State("PreviousScene", PreviousScene);
+    v.State("ReloadingScene", ReloadingScene);
+    v.State("_loadingScene", _loadingScene);
+    v.State("CanRemoveCongrats", CanRemoveCongrats);
+    v.State("_endGame", _endGame);
+    v.State("_settingsButton", _settingsButton);
+    v.State("UIStatus", _uiStatus);
+    v.State("_uiSecurity", _uiSecurity);
 }
 
 void UIController::Awake() {
