@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/platform/Localization.h"
 #include "game/data/DataController.h"
@@ -267,6 +268,22 @@ TEST_F(LocalizedShell, ACurtainLiftsOnlyForTheSceneItWasRaisedFor) {
         world->Tick();
     EXPECT_FALSE(curtain->ActiveSelf());
     EXPECT_FALSE(ui.IsLoadingScene());
+
+    // The scene being left says it is ready while the next curtain closes (a game whose parts come late):
+    // the curtain stays closed over the screen until the scene it was raised for is there.
+    auto* animator = curtain->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    GamesHelper::LoadGame("MakeASnowman");
+    world->RunFrames(3);
+    ui.SceneLoaded();
+    for (frame = 0; frame < 60 && world->ActiveSceneName() != "MakeASnowman"; ++frame) {
+        world->Tick();
+        ASSERT_TRUE(curtain->ActiveSelf()) << frame;
+        ASSERT_TRUE(animator->IsInState("Close")) << "opening at frame " << frame;
+    }
+    ASSERT_EQ(world->ActiveSceneName(), "MakeASnowman");
+    world->RunFrames(20);
+    EXPECT_FALSE(curtain->ActiveSelf());
 }
 
 TEST_F(LocalizedShell, RandomModeNeverRepeatsAndDrawsOnlyEligibleGames) {
