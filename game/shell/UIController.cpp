@@ -59,7 +59,12 @@ void UIController::LoadScene(std::string_view scene, bool soundEffect) {
 }
 
 void UIController::LoadSceneWithLoadingScreen(std::string_view scene) {
-    StartRoutine(LoadSceneWithLoadingScreenRoutine(std::string(scene)));
+    // A newer curtain replaces the older one: the sequence still opening after the last scene change would
+    // take this one down before its scene is there, and one still closing would load a scene no longer asked.
+    _sceneLoadedRoutine.Stop();
+    _curtainRoutine.Stop();
+    _curtainSceneRequestFrame = kCurtainClosing;
+    _curtainRoutine = StartRoutine(LoadSceneWithLoadingScreenRoutine(std::string(scene)));
 }
 
 Engine::Routine UIController::LoadSceneWithLoadingScreenRoutine(std::string scene) {
@@ -67,11 +72,19 @@ Engine::Routine UIController::LoadSceneWithLoadingScreenRoutine(std::string scen
     PlayUISoundEffect();
     if (Loading::LoadingScreen* curtain = _loadingScreen.Get()) curtain->GetGameObject().SetActive(true);
     co_await Engine::Wait(LoadingSceneAnimationTime);
+    _curtainSceneRequestFrame = GetWorld().FrameCount();
     LoadScene(scene, false);
 }
 
 void UIController::SceneLoaded() {
-    StartRoutine(SceneLoadedRoutine());
+    // The scene being left may still say it is ready (late, or on the frame of the change): the curtain
+    // waits for the scene it was raised for, which switches in at the end of the frame of the request.
+    if (_curtainSceneRequestFrame == kCurtainClosing ||
+        (_curtainSceneRequestFrame >= 0 && GetWorld().FrameCount() <= _curtainSceneRequestFrame))
+        return;
+    _curtainSceneRequestFrame = kNoCurtain;
+    _sceneLoadedRoutine.Stop();
+    _sceneLoadedRoutine = StartRoutine(SceneLoadedRoutine());
 }
 
 Engine::Routine UIController::SceneLoadedRoutine() {
