@@ -240,16 +240,17 @@ bool Robot::ScribbleUntil(Engine::Rect area, float spacing, const std::function<
     // second pass fills what the first left between its rows.
     const int rows = std::max(1, static_cast<int>(std::ceil(area.h / spacing)));
     bool reached = false;
-    for (int pass = 0; !reached && !Stopping() && Time() - start < timeout; ++pass) {
-        const float shift = (pass % 2) * spacing * 0.5f;
-        for (int row = 0; row < rows && !reached; ++row) {
+    bool refused = false;  // a touch the driver refused: no frame passes, so trying on would never end
+    for (int pass = 0; !reached && !refused && !Stopping() && Time() - start < timeout; ++pass) {
+        const float shift = static_cast<float>(pass % 2) * spacing * 0.5f;
+        for (int row = 0; row < rows && !reached && !refused; ++row) {
             const float y =
                 std::min(area.y + spacing * 0.5f + shift + static_cast<float>(row) * spacing, area.Bottom());
             const bool rightwards = row % 2 == 0;
             const Engine::Vec3 a{rightwards ? area.x : area.Right(), y, 0};
             const Engine::Vec3 b{rightwards ? area.Right() : area.x, y, 0};
-            if (!IsDown(kFinger) ? !Press(a, kFinger) : !moveTo(a)) break;
-            if (!moveTo(b)) break;
+            const bool atRowStart = IsDown(kFinger) ? moveTo(a) : Press(a, kFinger);
+            refused = !atRowStart || !moveTo(b);
             reached = done();
             if (Stopping() || Time() - start >= timeout) break;
         }

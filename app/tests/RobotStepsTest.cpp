@@ -11,6 +11,7 @@
 #include "app/autoplay/common/DragToTaggedGoalSolver.h"
 #include "app/tests/RobotGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 
 using namespace Mossaria;
@@ -241,5 +242,39 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  R"(TheRightColor not won: TheRightColor: no goal tagged "Tag1" for star)"}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.label); });
+
+// What no hand can do is refused before anything reaches the screen.
+TEST(RobotHands, RefusesTouchesNoHandCanMakeAndSendsNothing) {
+    Engine::World world;
+    world.MakeCurrent();
+    auto& input = world.AddSystem(std::make_unique<Engine::InputSystem>(world));
+    int events = 0;
+    input.AddPointerObserver([&](const Engine::PointerEventData&) { ++events; });
+    EngineContext context{&world, nullptr};
+    Driver driver(context);
+    Robot robot(driver);
+    using Phase = Robot::FingerStep::Phase;
+    EXPECT_FALSE(robot.Move({0, 0, 0}, 1));  // not down
+    EXPECT_FALSE(robot.Release(2));
+    EXPECT_FALSE(robot.Press({0, 0, 0}, 3));  // no such finger
+    EXPECT_FALSE(robot.Together({}));
+    EXPECT_FALSE(robot.Together({{0, Phase::Press, {}}, {0, Phase::Move, {}}}));  // one finger twice
+    EXPECT_FALSE(robot.Together(
+        {{0, Phase::Press, {}}, {1, Phase::Press, {}}, {2, Phase::Press, {}}, {3, Phase::Press, {}}}));
+    EXPECT_FALSE(robot.Stroke({{0, 0, 0}, {1, 0, 0}}, 0));
+    EXPECT_FALSE(robot.Stroke({{0, 0, 0}, {1000, 0, 0}}, 1));  // longer than a minute
+    EXPECT_EQ(events, 0);
+
+    // One frame for the three presses, one for the lifts; then each finger is up again.
+    const std::int64_t frame = world.FrameCount();
+    ASSERT_TRUE(robot.Together(
+        {{0, Phase::Press, {-1, 0, 0}}, {1, Phase::Press, {0, 0, 0}}, {2, Phase::Press, {1, 0, 0}}}));
+    EXPECT_TRUE(robot.IsDown(2));
+    EXPECT_FALSE(robot.Press({0, 0, 0}, 1));
+    robot.ReleaseAll();
+    EXPECT_EQ(world.FrameCount(), frame + 2);
+    EXPECT_EQ(events, 6);
+    EXPECT_FALSE(robot.IsDown(0) || robot.IsDown(1) || robot.IsDown(2));
+}
 
 }  // namespace

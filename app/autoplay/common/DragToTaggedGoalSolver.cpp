@@ -72,7 +72,9 @@ std::string DragToTaggedGoalSolver::Play(Robot& robot, const std::string& gameId
         return gameId + ": no piece to drag";
     std::map<std::uint64_t, int> misses;  // by piece id
     int placed = 0;
-    while (!robot.Stopping()) {
+    // Far more rounds than pieces: each drags once or waits, so a scene that never settles still ends.
+    constexpr int kMaxRounds = 500;
+    for (int round = 0; round < kMaxRounds && !robot.Stopping(); ++round) {
         // The next piece that has not missed too often and has a goal on screen.
         Engine::GameObject* piece = nullptr;
         Engine::GameObject* goal = nullptr;
@@ -116,7 +118,7 @@ std::string DragToTaggedGoalSolver::Play(Robot& robot, const std::string& gameId
         else
             ++misses[id];
     }
-    return gameId + ": stopped";
+    return gameId + (robot.Stopping() ? ": stopped" : ": still pieces to drag after every round");
 }
 
 }  // namespace Mossaria
