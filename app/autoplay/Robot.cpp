@@ -117,21 +117,31 @@ bool Robot::Stopping() const {
     return _driver.Stopping();
 }
 
+bool Robot::FirstFingerFree() const {
+    // Taps, drags and clicks are finger 0's; one held down by Press would be pressed a second time.
+    if (!IsDown(0)) return true;
+    std::fprintf(stderr, "robot: finger 0 is held down; release it first\n");
+    return false;
+}
+
 bool Robot::Tap(const Engine::GameObject& o) {
-    return Ok({{"do", "tap"}, {"object", o.Id()}});
+    return FirstFingerFree() && Ok({{"do", "tap"}, {"object", o.Id()}});
 }
 
 bool Robot::TapWorld(Engine::Vec3 at) {
-    return Ok({{"do", "tap"}, {"world", Point(at)}});
+    return FirstFingerFree() && Ok({{"do", "tap"}, {"world", Point(at)}});
 }
 
 bool Robot::Drag(Engine::Vec3 from, Engine::Vec3 to, double seconds) {
-    return Ok(
-        {{"do", "drag"}, {"from", Point(from)}, {"to", Point(to)}, {"world", true}, {"seconds", seconds}});
+    return FirstFingerFree() && Ok({{"do", "drag"},
+                                    {"from", Point(from)},
+                                    {"to", Point(to)},
+                                    {"world", true},
+                                    {"seconds", seconds}});
 }
 
 bool Robot::Click(std::uint64_t widgetId) {
-    return Ok({{"do", "click"}, {"id", widgetId}});
+    return FirstFingerFree() && Ok({{"do", "click"}, {"id", widgetId}});
 }
 
 bool Robot::IsDown(int finger) const {

@@ -55,6 +55,7 @@ public:
     bool Stopping() const;
 
     // --- touching --------------------------------------------------------------------------------
+    /// Taps, drags and clicks use finger 0 and are refused while Press holds it down.
     /// A tap on the object's position, or on a world point.
     bool Tap(const Engine::GameObject& o);
     bool TapWorld(Engine::Vec3 at);
@@ -126,6 +127,7 @@ public:
 
 private:
     bool Ok(const Json& command) { return Do(command).value("ok", false); }
+    bool FirstFingerFree() const;
     // Sends the steps as one "touch" and keeps the fingers' state.
     bool SendSteps(const std::vector<FingerStep>& steps);
 

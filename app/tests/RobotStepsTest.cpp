@@ -271,6 +271,8 @@ TEST(RobotHands, RefusesTouchesNoHandCanMakeAndSendsNothing) {
         {{0, Phase::Press, {-1, 0, 0}}, {1, Phase::Press, {0, 0, 0}}, {2, Phase::Press, {1, 0, 0}}}));
     EXPECT_TRUE(robot.IsDown(2));
     EXPECT_FALSE(robot.Press({0, 0, 0}, 1));
+    EXPECT_FALSE(robot.TapWorld({0, 0, 0}));  // finger 0 is held
+    EXPECT_FALSE(robot.Drag({0, 0, 0}, {1, 1, 0}));
     robot.ReleaseAll();
     EXPECT_EQ(world.FrameCount(), frame + 2);
     EXPECT_EQ(events, 6);
