@@ -7,6 +7,7 @@
 #include "game/audio/AudioRegistration.h"
 #include "game/data/DataRegistration.h"
 #include "game/data/GameCatalogue.h"
+#include "game/games/cards/CardGamesRegistration.h"
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
 #include "game/progress/ProgressRegistration.h"
@@ -40,6 +41,7 @@ void RegisterGame(Engine::World& world) {
     Games::Commons::RegisterCommonsComponents(registry);
     RegisterProgressComponents(registry);
     Games::Shapes::RegisterShapeGames(registry);
+    Games::TheRightPicture::Cards::RegisterCardGames(registry);
 
     // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
     // named by the id so that the game's own lookups (its id, its successes) already work.
