@@ -1,5 +1,6 @@
 // The size game's hit areas follow the pictures: a small shape or outline is small to the finger too, but
 // never smaller than a child's fingertip.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -9,50 +10,48 @@
 namespace ShapesTest {
 namespace {
 
-bool Hits(Engine::GameObject& object, Engine::Vec3 centre, float dx, float dy) {
+bool Hits(Engine::GameObject& object, float dx, float dy) {
     auto* collider = object.GetComponent<Engine::Collider2D>();
-    return collider && collider->OverlapPoint({centre.x + dx, centre.y + dy});
+    const Engine::Vec3 at = object.GetTransform().Position();
+    return collider && collider->OverlapPoint({at.x + dx, at.y + dy});
 }
 
-// Offsets in world units (108 reference pixels each): the smallest hit area is 120 reference pixels across,
-// so 0.5 from the centre is always inside it and 0.66 outside it.
+// Reference pixels (1080 to the screen's height) in world units, through the scene's camera.
+float Px(float pixels) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    return pixels * 2 * (camera ? camera->OrthographicSize() : 5.0f) / 1080;
+}
+
+// Probes an object's hit area that should reach `drawn` world units from its centre, or a fingertip's
+// half (60 reference pixels) when that is more: inside near the centre and near the edge, outside beyond.
+void ExpectHitArea(Engine::GameObject& object, float drawn, const std::string& what) {
+    const float reach = std::max(drawn, Px(60));
+    for (const auto& [dx, dy] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f}}) {
+        EXPECT_TRUE(Hits(object, dx * Px(50), dy * Px(50))) << what << ": a fingertip's half";
+        EXPECT_TRUE(Hits(object, dx * (reach - Px(8)), dy * (reach - Px(8)))) << what << ": inside the edge";
+        EXPECT_FALSE(Hits(object, dx * (reach + Px(8)), dy * (reach + Px(8)))) << what << ": beyond the edge";
+    }
+}
+
 TEST_F(ShapesWorld, TheSizeGamesHitAreasFollowThePictures) {
     OpenGame("TheRightSize");
+    // Outlines are 2.2 across and shapes 1.4 (their colliders) at the large size.
     const struct {
         const char* tag;
-        float offset;
-        bool hit;
-    } goals[] = {
-        {"Tag1", 0.8f, false}, {"Tag1", 0.5f, true},  // small: a fingertip, not the large outline's box
-        {"Tag2", 0.8f, false}, {"Tag2", 0.6f, true},  // medium: 0.6 of the large one
-        {"Tag3", 1.0f, true},                         // large: as drawn
-    };
-    for (const auto& c : goals) {
-        Shapes::Goal* goal = GoalWithTag(c.tag);
-        ASSERT_NE(goal, nullptr) << c.tag;
-        const Engine::Vec3 at = goal->GetTransform().Position();
-        EXPECT_EQ(Hits(goal->GetGameObject(), at, 0, c.offset), c.hit) << c.tag << " at " << c.offset;
-        EXPECT_EQ(Hits(goal->GetGameObject(), at, c.offset, 0), c.hit) << c.tag << " at " << c.offset;
+        float ratio;
+    } sizes[] = {{"Tag1", 0.3f}, {"Tag2", 0.6f}, {"Tag3", 1.0f}};
+    for (const auto& s : sizes) {
+        Shapes::Goal* goal = GoalWithTag(s.tag);
+        ASSERT_NE(goal, nullptr) << s.tag;
+        ExpectHitArea(goal->GetGameObject(), 1.1f * s.ratio, std::string("outline ") + s.tag);
     }
-
     // Every shape of the round, dropped on its goal in turn: each size is dealt at least three times.
-    const struct {
-        const char* tag;
-        float offset;
-        bool hit;
-    } shapes[] = {
-        {"Tag1", 0.66f, false}, {"Tag1", 0.5f, true},  {"Tag2", 0.66f, false},
-        {"Tag2", 0.5f, true},   {"Tag3", 0.66f, true},
-    };
     std::set<std::string> seen;
     while (Shapes::Shape* shape = CurrentShape()) {
         const std::string tag = shape->GetGameObject().Tag();
         seen.insert(tag);
-        const Engine::Vec3 at = shape->GetTransform().Position();
-        for (const auto& c : shapes) {
-            if (tag != c.tag) continue;
-            EXPECT_EQ(Hits(shape->GetGameObject(), at, c.offset, 0), c.hit) << tag << " at " << c.offset;
-        }
+        for (const auto& s : sizes)
+            if (tag == s.tag) ExpectHitArea(shape->GetGameObject(), 0.7f * s.ratio, "shape " + tag);
         ASSERT_TRUE(DropOnItsGoal());
         world->Tick();
     }
@@ -71,7 +70,8 @@ TEST_F(ShapesWorld, ASmallShapeNextToTheSmallOutlineIsNotOnIt) {
     Shapes::Goal* small = GoalWithTag("Tag1");
     ASSERT_NE(small, nullptr);
     const int score = Game()->Score();
-    const Engine::Vec3 beside = small->GetTransform().Position() + Engine::Vec3{0, 1.3f, 0};
+    // Two fingertips' halves apart and a little more; a large outline and shape would still meet.
+    const Engine::Vec3 beside = small->GetTransform().Position() + Engine::Vec3{0, Px(120) + Px(20), 0};
     Drag(shape->GetTransform().Position(), beside);
     EXPECT_EQ(CurrentShape(), shape);
     EXPECT_EQ(Game()->Score(), score);

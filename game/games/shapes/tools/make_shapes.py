@@ -205,7 +205,7 @@ def scene(game, controller, white, extra_fields=None):
         frame_sprite="shapes/frame",
         frame_sparkles=scenegen.particles(burst=80, color2="#FFB38A", lifetime=1.2, speed=4, size=0.25,
                                           radius=6, duration=0.6, rate=60, gravity=0.5, order=40, maximum=300),
-        background_scale=[1.2, 1.2])
+        area=PLAY_AREA, background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
     fields = s.controller_fields
     fields["PossibleGoals"] = scenegen.template_list(s, SHAPES, goal_template)
     fields["PossibleShapes"] = scenegen.template_list(s, SHAPES, lambda s_, n: shape_template(s_, n, white))
