@@ -3,12 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/games/cards/CardSeriesController.h"
 #include "game/games/cards/TheRightCardController.h"
-#include "game/games/commons/cards/CardsRegistration.h"
 
 namespace Quillfin::Games::TheRightPicture::Cards {
 
 void RegisterCardGames(Engine::ComponentRegistry& registry) {
-    RegisterCardComponents(registry);
     registry.Register<TheRightCardController>("TheRightCardController");
     registry.Register<CardSeriesController>("CardSeriesController");
 }

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Quillfin::Games::TheRightPicture::Cards {
 
-/// Registers the card model's types and the right-card and series controllers.
+/// Registers the right-card and series controllers (the card model's types are the framework's).
 void RegisterCardGames(Engine::ComponentRegistry& registry);
 
 }  // namespace Quillfin::Games::TheRightPicture::Cards

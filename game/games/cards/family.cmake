@@ -1,0 +1,5 @@
+# The right-card and series games: the right card, the card to remember, number and letter series.
+mossaria_family(cards
+  REGISTER Quillfin::Games::TheRightPicture::Cards::RegisterCardGames
+  HEADER game/games/cards/CardGamesRegistration.h
+  TEST_DEPENDS mossaria_synth_audio mossaria_voices)  # the scene tests hear the generated clips
