@@ -2,4 +2,5 @@
 mossaria_family(cards
   REGISTER Quillfin::Games::TheRightPicture::Cards::RegisterCardGames
   HEADER game/games/cards/CardGamesRegistration.h
+  SOLVER Mossaria::RegisterCardsSolvers SOLVER_HEADER game/games/cards/solver/CardsSolver.h
   TEST_DEPENDS mossaria_synth_audio mossaria_voices)  # the scene tests hear the generated clips
