@@ -4,3 +4,10 @@ mossaria_family(cards
   HEADER game/games/cards/CardGamesRegistration.h
   SOLVER Mossaria::RegisterCardsSolvers SOLVER_HEADER game/games/cards/solver/CardsSolver.h
   TEST_DEPENDS mossaria_synth_audio mossaria_voices)  # the scene tests hear the generated clips
+
+if(MOSSARIA_TESTS)
+  # From the main menu through each game's menu to its congratulations; a retry stores a second success.
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME e2e_cards COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_cards.py
+                                  $<TARGET_FILE:mossaria>)
+endif()
