@@ -164,7 +164,8 @@ TEST(GalleryTest, SavesFromSeveralThreadsAtOnceKeepEveryPictureWhole) {
         ++files;
         const std::string bytes = Contents(e.path());
         ASSERT_EQ(bytes.size(), 256u * 1024) << e.path();
-        EXPECT_EQ(bytes.find_first_not_of(bytes[8], 8), std::string::npos) << e.path() << " mixes two pictures";
+        EXPECT_EQ(bytes.find_first_not_of(bytes[8], 8), std::string::npos)
+            << e.path() << " mixes two pictures";
         markers.insert(bytes[8]);
     }
     EXPECT_EQ(files, kThreads * kEach);  // one name each, no temporary file left
