@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/PngEncoder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudiosController.h"
 #include "game/audio/SoundController.h"
@@ -47,7 +49,13 @@ void TakePictureManager::Awake() {
     if (_textureHeight <= 0 || _textureHeight > kMaxSide) _textureHeight = 1080;
     _camera = GetComponent<Engine::Camera>();
     if (Engine::Camera* camera = _camera.Get()) camera->SetTargetSize(_textureWidth, _textureHeight);
-    // First woken by a photo's touch (the object started hidden): that photo needs it shown.
+}
+
+void TakePictureManager::Start() {
+    // One shot while the scene starts, thrown away: the sprites are then rasterised at the photo's scale
+    // already, and the child's first photo costs its frame no more than the next ones.
+    if (_taking == 0 && _camera) (void)Shoot();
+    // First started by a photo's touch (the object started hidden): that photo needs it shown.
     if (_taking == 0) GetGameObject().SetActive(false);
 }
 
@@ -86,27 +94,44 @@ Engine::Routine TakePictureManager::TakePictureRoutine() {
     co_await Engine::NextFrame();
 
     Engine::Image photo = Shoot();
+    // Drawing the photo is most of a frame: the print is made in the next one.
+    co_await Engine::NextFrame();
     if (PictureSprite* print = _picture.Get(); print && !photo.Empty()) print->SetPicture(photo);
 
     co_await Engine::Wait(PictureWaiting);
 
     StartSave(std::move(photo));
     if (--_taking > 0) co_return;
+    PutSceneBack();
+    GetGameObject().SetActive(false);
+}
+
+void TakePictureManager::PutSceneBack() {
     if (PictureSprite* print = _picture.Get()) print->Clear();
     if (_mainCameraMoved) SetMainCameraPosition(_mainCameraInitialPosition);
     _mainCameraMoved = false;
     DisableObjects(false);
-    GetGameObject().SetActive(false);
+}
+
+void TakePictureManager::OnDisable() {
+    // Hidden by someone else in the middle of a photo, the photos' sequences are stopped: the scene must
+    // not stay as they left it.
+    if (_taking == 0) return;
+    _taking = 0;
+    PutSceneBack();
 }
 
 Engine::Image TakePictureManager::Shoot() {
     Engine::Camera* camera = _camera.Get();
     if (!camera) return {};
     // The print of an earlier photo still shows: this photo is of the creation, not of that print.
+    auto* render = GetWorld().GetSystem<Engine::RenderSystem>();
+    if (!render) return {};
     PictureSprite* print = _picture.Get();
     const bool printShown = print && print->Enabled();
     if (printShown) print->SetEnabled(false);
-    Engine::Image photo = camera->Capture();
+    // RGBA as drawn; the alpha goes on the saving thread.
+    Engine::Image photo = render->CaptureCamera(*camera);
     if (printShown) print->SetEnabled(true);
     return photo;
 }
@@ -180,7 +205,7 @@ void TakePictureManager::StartSave(Engine::Image photo) {
     // Encoding a photo takes longer than a frame: it and the writing happen on a thread of their own, and
     // the gallery's answer comes back on the main thread.
     auto work = [gallery, album, file](Engine::Image picture, std::function<void(bool, std::string)> answer) {
-        std::vector<std::uint8_t> png = Engine::EncodePng(picture);
+        std::vector<std::uint8_t> png = Engine::EncodePng(picture.ToRgb());
         picture = {};
         gallery->SaveImageToGallery(std::move(png), album, file, std::move(answer));
     };

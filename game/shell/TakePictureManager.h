@@ -56,6 +56,8 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -69,7 +71,8 @@ private:
     void DisableObjects(bool disable);
     void SetMainCameraPosition(Engine::Vec3 position);
     void OpenPopUp(bool success);
-    Engine::Image Shoot();
+    void PutSceneBack();
+    Engine::Image Shoot();  // RGBA
     void StartSave(Engine::Image photo);
     void JoinSaves(bool onlyFinished);
 

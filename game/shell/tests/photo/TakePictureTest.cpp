@@ -371,7 +371,9 @@ TEST_F(PhotoWorld, ThePhotoShowsWhatTheScreenShowsWithoutTheHiddenObjects) {
     Plays();
 
     ASSERT_TRUE(GameTest::Tap(*world, *input, "TakePictureButton"));
-    world->Tick();  // the photo is taken in the frame after the touch
+    // The photo is taken in the frame after the touch, and its print shows in the next.
+    world->Tick();
+    world->Tick();
     EXPECT_TRUE(Played(Plays(), "TakePicture"));
     EXPECT_FALSE(Shown("Hint"));
     EXPECT_TRUE(world->FindObjectOfType<PictureSprite>()->HasPicture());
@@ -444,6 +446,23 @@ TEST_F(PhotoWorld, TwoQuickPhotosAreBothOfTheCreationAndPutTheSceneBackAsItWas) 
     EXPECT_FALSE(Shown("HiddenHint"));
     EXPECT_FALSE(Shown("PhotoCamera"));
     EXPECT_FALSE(world->FindObjectOfType<PictureSprite>()->HasPicture());
+}
+
+TEST_F(PhotoWorld, APhotoCameraHiddenInTheMiddleOfAPhotoPutsTheSceneBack) {
+    Open("PhotoTest");
+    const Engine::Vec3 mainBefore{1, 0.5f, -10};
+    Engine::Camera::Main()->GetTransform().SetPosition(mainBefore);
+    manager->TakePicture();
+    RunSeconds(0.5);
+    manager->GetGameObject().SetActive(false);
+    EXPECT_TRUE(Shown("Hint"));
+    EXPECT_EQ(Engine::Camera::Main()->GetTransform().Position(), mainBefore);
+    EXPECT_FALSE(world->FindObjectOfType<PictureSprite>()->HasPicture());
+    EXPECT_EQ(manager->PhotosInProgress(), 0);
+    manager->TakePicture();
+    FinishPhotos();
+    EXPECT_EQ(FilesUnder(pictures).size(), 1u);
+    EXPECT_TRUE(Shown("Hint"));
 }
 
 TEST_F(PhotoWorld, AFailedSaveSaysWhereAndWhyAndTheNextPhotoIsSaved) {
