@@ -42,6 +42,9 @@ void TakePictureManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_textureHeight", _textureHeight);
     v.Field("_toDisable", _toDisable);
     v.Field("_picture", _picture);
+    v.State("_camera", _camera);
+    v.State("_mainCameraInitialPosition", _mainCameraInitialPosition);
+    v.State("PhotosInProgress", [this] { return PhotosInProgress(); });
 }
 
 void TakePictureManager::Awake() {
