@@ -11,3 +11,6 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_cards COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_cards.py
                                   $<TARGET_FILE:mossaria>)
 endif()
+
+# Frame times of the busiest card scene (bench/bench_cards --software under LP_NUM_THREADS=2).
+mossaria_add_benchmark(bench_cards SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CardsSceneBench.cpp LIBS mossaria_game)

@@ -238,8 +238,9 @@ def card_template(s, oid, variant, animator, fields=None):
     s.add(f"{oid}-sprite", "Sprite", [{"type": "SpriteRenderer", "fields": {"_sprite": "cards/circle",
                                                                              "_sortingOrder": 6}}],
           parent=f"{oid}-picture")
-    sparkles = scenegen.particles(burst=30, color2="#FFE66D", lifetime=0.9, speed=3, size=0.2, radius=1.1,
-                                  duration=2.0, rate=45, gravity=-0.4, order=30, maximum=200)
+    # Gold and coral on the cream face, so that they show.
+    sparkles = scenegen.particles(burst=40, color2="#FF9F1C", lifetime=1.0, speed=3.2, size=0.32, radius=1.2,
+                                  duration=2.0, rate=60, gravity=-0.4, order=30, maximum=240, color="#FFD93D")
     sparkles["fields"]["_looping"] = True
     s.add(f"{oid}-sparkles", "Sparkles", [sparkles], parent=oid, transform={"position": [0, 0, -0.1]})
     return oid
