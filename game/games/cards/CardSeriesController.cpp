@@ -23,6 +23,7 @@ void CardSeriesController::VisitFields(Engine::FieldVisitor& v) {
     v.State("_cardsLeft", _cardsLeft);
     v.State("_picture", _picture);
     v.State("StartIndex", _startIndex);
+    v.State("BubbleRatio", BubbleRatio);
 }
 
 void CardSeriesController::Start() {

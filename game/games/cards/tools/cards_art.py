@@ -403,3 +403,15 @@ def tile_series(chars, colour):
         inner = f'<g transform="translate(-25 -35) scale(0.5)">{body}</g>'
         cards += mini_card(70 + 80 * i, 170 + (i % 2) * 16, (-8, 4, 10)[i], inner)
     return tile(colour, cards)
+
+
+def score_svg():
+    """The score's shell in the bottom left corner: a round sea-urchin shell of the card games' own."""
+    spokes = "".join(f'<path d="M80 80 L{80 + 64 * math.cos(math.radians(a)):.1f} {80 + 64 * math.sin(math.radians(a)):.1f}" '
+                     f'stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="5" stroke-linecap="round"/>'
+                     for a in range(0, 360, 30))
+    return svg(160, 160, f'<circle cx="80" cy="86" r="70" fill="{SHADOW}" fill-opacity="0.25"/>'
+                         f'<circle cx="80" cy="80" r="70" fill="url(#u)" stroke="{INK}" stroke-width="8"/>{spokes}'
+                         f'<circle cx="80" cy="80" r="46" fill="#FFF6E6" fill-opacity="0.85"/>',
+               '<linearGradient id="u" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#FFC4E1"/>'
+               '<stop offset="100%" stop-color="#FF7EB6"/></linearGradient>')

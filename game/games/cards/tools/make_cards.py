@@ -55,6 +55,7 @@ def write_art():
     write(SPRITES / "card_front.svg", art.card_front_svg())
     write(SPRITES / "mermaid.svg", art.mermaid_svg())
     write(SPRITES / "bubble.svg", art.bubble_svg())
+    write(SPRITES / "score.svg", art.score_svg())
     write(TILES / "TheRightCard.svg", art.tile_the_right_card())
     write(TILES / "MemorizeTheRightCard.svg", art.tile_memorize())
     write(TILES / "NumberSeries.svg", art.tile_series("123", "#FFD27A"))
@@ -266,7 +267,7 @@ def card_data(entries):
 def scene(game, controller, fields, entries, variant, animator, positions, score, template_fields=None,
           bubble_appears=True):
     s = scenegen.game_scene(
-        controller, goal=10 if score else None, score_sprite="shapes/score" if score else None, player=None,
+        controller, goal=10 if score else None, score_sprite="cards/score" if score else None, player=None,
         introduction=f"voices/{game}Intro", hint_kind="StaticHelp", hint_position=(0, CARD_Y, -1),
         area=PLAY_AREA, background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
     s.add("cards-data", "CardsData", [card_data(entries)])

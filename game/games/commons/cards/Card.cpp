@@ -23,6 +23,7 @@ void Card::VisitFields(Engine::FieldVisitor& v) {
     v.State("GameController", GameController);
     v.State("Turned", Turned);
     v.State("WrongInProgress", WrongInProgress);
+    v.State("InitializationPhase2Duration", [this] { return InitializationPhase2Duration(); });
 }
 
 void Card::Start() {
