@@ -275,8 +275,19 @@ TEST_F(CardGames, TheSeriesNamesEachCardInOrderThenAsksForEachHalfASecondAfterIt
         EXPECT_TRUE(wanted->IsTurned());
         if (step < 3) {
             // The next picture comes 1.0 s after the touch, its name 0.5 s later.
-            ASSERT_TRUE(UntilInitialized(game, 3));
-            EXPECT_NEAR(world->GameTime() - touched, 1.5 + 1.0 / kFps, 2.5 / kFps);
+            Engine::Transform& bone = world->Find("bone")->GetTransform();
+            const size_t pictures = bone.Children().size();
+            while (bone.Children().size() == pictures && world->GameTime() - touched < 3)
+                world->Tick();
+            const double shown = world->GameTime();
+            EXPECT_NEAR(shown - touched, 1.0 + 1.0 / kFps, 2.5 / kFps);
+            const size_t heard = played.size();
+            while (played.size() == heard && world->GameTime() - shown < 2)
+                world->Tick();
+            ASSERT_GT(played.size(), heard);
+            EXPECT_NEAR(played.back().time - shown, 0.5, 1.5 / kFps);
+            EXPECT_EQ(played.back().id, game->CardsLeft().front()->AudioIdentifier);
+            ASSERT_TRUE(UntilInitialized(game, 1));
         }
     }
     EXPECT_EQ(asked.size(), 4u);
