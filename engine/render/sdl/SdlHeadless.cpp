@@ -49,6 +49,7 @@ std::unique_ptr<RenderDevice> Wrap(SDL_Window* w, SDL_Renderer* r, int width, in
     SDL_GetRendererInfo(r, &info);
     auto device = std::make_unique<SdlRenderDevice>(r, nullptr, w, false, true,
                                                     std::string(info.name ? info.name : "?") + ", offscreen");
+    device->SetFlushOnPresent(true);
     device->SetRelease([width, height](SDL_Renderer* renderer, SDL_Window* window) {
         Pool().push_back({width, height, window, renderer});
     });
