@@ -77,6 +77,10 @@ public:
     virtual void SetRasterBudget(std::int64_t bytes) { (void)bytes; }
     /// Bytes of sprite rasters the device holds now.
     virtual std::int64_t RasterBytes() const { return 0; }
+    /// A device no one looks at (headless) may draw a frame only when its pixels are read: Execute still
+    /// makes every raster the frame uses, so the caches behave as when drawn, and ReadPixels draws it. On by
+    /// default for headless devices; benchmarks of drawing turn it off.
+    virtual void SetDrawOnlyWhenRead(bool on) { (void)on; }
     /// Counts the frames drawn (Execute calls); a mark for ReleaseNotDrawnSince.
     virtual std::uint64_t DrawMark() const { return 0; }
     /// Frees the cached sprite and text rasters that no frame drew after `mark` (what a scene left behind,

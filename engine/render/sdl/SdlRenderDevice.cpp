@@ -85,13 +85,47 @@ int SdlRenderDevice::Height() const {
 
 void SdlRenderDevice::Execute(const std::vector<DrawCommand>& commands) {
     ++_clock;
-    for (const DrawCommand& c : commands)
-        Draw(c);
+    if (_drawOnlyWhenRead) {
+        for (const DrawCommand& c : commands)
+            Prepare(c);
+        _pending = commands;
+        _hasPending = true;
+    } else {
+        for (const DrawCommand& c : commands)
+            Draw(c);
+    }
     Evict();
     TrimSprites();
 }
 
+void SdlRenderDevice::SetDrawOnlyWhenRead(bool on) {
+    DrawPending();
+    _drawOnlyWhenRead = on;
+}
+
+void SdlRenderDevice::Prepare(const DrawCommand& c) {
+    // What Draw would fetch from the caches, with the same arguments.
+    if (c.kind == DrawCommand::Kind::Sprite) {
+        SvgFor(c.name, c.rect.w, c.rect.h);
+    } else if (c.kind == DrawCommand::Kind::Text) {
+        const int size = std::max(1, static_cast<int>(std::lround(c.style.size)));
+        const int wrap = c.style.wrap ? std::max(1, static_cast<int>(c.rect.w)) : 0;
+        TextFor(c.name, size, c.style.bold, wrap, c.style.hAlign);
+    } else if (c.kind == DrawCommand::Kind::Dot) {
+        SoftDot();
+    }
+}
+
+void SdlRenderDevice::DrawPending() {
+    if (!_hasPending) return;
+    _hasPending = false;
+    for (const DrawCommand& c : _pending)
+        Draw(c);
+}
+
 void SdlRenderDevice::Present() {
+    // A frame no one reads is never drawn.
+    _hasPending = false;
     if (!_presents) return;
     SDL_RenderPresent(_renderer);
     if (_flushOnPresent) {
@@ -406,6 +440,7 @@ SDL_Texture* SdlRenderDevice::SoftDot() {
 }
 
 Image SdlRenderDevice::ReadPixels() {
+    DrawPending();
     Image img;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return img;

@@ -46,6 +46,7 @@ public:
     /// Asks the driver to carry out each frame's drawing when it is presented: the offscreen driver's
     /// present does not, and the driver then keeps every frame queued (and what it drew with) for ever.
     void SetFlushOnPresent(bool flush) { _flushOnPresent = flush; }
+    void SetDrawOnlyWhenRead(bool on) override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
 
@@ -78,6 +79,8 @@ private:
     };
 
     void Draw(const DrawCommand& c);
+    void Prepare(const DrawCommand& c);
+    void DrawPending();
     SDL_Texture* SvgFor(const std::string& asset, float pixelW, float pixelH);
     SDL_Texture* Cached(SvgSizes& sizes, int width);
     SDL_Texture* Rasterise(const std::string& asset, SvgSizes& sizes, int width, bool step);
@@ -105,6 +108,9 @@ private:
     std::int64_t _rasterBytes = 0;  // sprite rasters held now
     std::int64_t _rasterBudget = kDefaultRasterBudget;
     bool _flushOnPresent = false;
+    bool _drawOnlyWhenRead = false;
+    bool _hasPending = false;  // the last Execute's commands, not drawn yet
+    std::vector<DrawCommand> _pending;
     void (*_glFlush)() = nullptr;
     int _nextCanvas = 1;
     SDL_Texture* _dot = nullptr;

@@ -37,14 +37,16 @@ TEST_P(RasterMemory, AnimatedScaleKeepsItsLastStepsNotEveryStepItPassed) {
 TEST_P(RasterMemory, OverTheBudgetTheLeastRecentlyDrawnGoButNeverThisFramesOwn) {
     Device().SetRasterBudget(Square(110) * 2);  // about two sprites of 100 pixels
     const std::int64_t before = HeldBytes::Of(Held::SpriteRasters);
-    // One sprite after another, each shown alone for a while at 100 pixels.
-    for (const char* name : {"red", "blue", "white", "disc", "arrow", "footed"}) {
+    // One sprite after another, each shown alone for a while at 100 pixels wide (at most that tall).
+    const std::pair<const char*, float> shown[] = {{"red", 5},     {"blue", 2.5f},  {"white", 5},
+                                                   {"disc", 2.5f}, {"arrow", 2.5f}, {"footed", 2.5f}};
+    for (const auto& [name, scale] : shown) {
         SpriteRenderer& s = f.Sprite(name, {0, 0, 0});
-        s.GetTransform().SetLocalScale({5, 5, 1});
+        s.GetTransform().SetLocalScale({scale, scale, 1});
         for (int frame = 0; frame < 6; ++frame)
             f.world->Tick();
         EXPECT_LE(Device().RasterBytes(), Square(110) * 2) << name;
-        s.GetGameObject().Destroy();
+        f.world->Destroy(s.GetGameObject());
         f.world->Tick();
     }
     EXPECT_EQ(HeldBytes::Of(Held::SpriteRasters) - before, Device().RasterBytes());
@@ -103,10 +105,11 @@ TEST_P(SceneRasters, WhatTheLeftSceneAloneUsedIsFreedOnceTheNextHasShown) {
     EXPECT_EQ(Settled("B"), onlyB);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RasterMemory, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "software" : "gl"; });
-INSTANTIATE_TEST_SUITE_P(Backends, SceneRasters, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "software" : "gl"; });
+std::string BackendName(const ::testing::TestParamInfo<bool>& backend) {
+    return backend.param ? "software" : "gl";
+}
+INSTANTIATE_TEST_SUITE_P(Backends, RasterMemory, ::testing::Values(false, true), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, SceneRasters, ::testing::Values(false, true), BackendName);
 
 }  // namespace
 }  // namespace Engine::Testing
