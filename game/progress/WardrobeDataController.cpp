@@ -1,5 +1,7 @@
 #include "game/progress/WardrobeDataController.h"
 
+#include <map>
+
 #include "engine/core/LongLived.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,6 +18,14 @@ WardrobeDataController::~WardrobeDataController() {
 
 void WardrobeDataController::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_outfits", _outfits);
+    // What the axolotl wears now, by kind ("Clothes", "Hat"), for tests to read.
+    v.State("Current", [this] {
+        std::map<std::string, std::string> worn;
+        for (WardrobeOutfitType type : {WardrobeOutfitType::Clothes, WardrobeOutfitType::Hat})
+            if (GroupOf(type)) worn[std::string(TypeName(type))] = GetCurrentOutfit(type);
+        return worn;
+    });
+    v.State("NewOutfits", [this] { return NewOutfits(); });
 }
 
 void WardrobeDataController::Awake() {
@@ -79,7 +89,9 @@ std::string WardrobeDataController::GetCurrentOutfit(WardrobeOutfitType type) co
 void WardrobeDataController::SetCurrentOutfit(WardrobeOutfitType type, std::string_view current) {
     WardrobeOutfits* group = GroupOf(type);
     const WardrobeOutfit* outfit = GetOutfitFromName(type, current);
-    if (group && outfit && !outfit->Locked) group->Current = std::string(current);
+    if (!group || !outfit || outfit->Locked || group->Current == current) return;
+    group->Current = std::string(current);
+    _unsaved = true;
 }
 
 void WardrobeDataController::LoadWardrobePrefs() {
@@ -90,6 +102,7 @@ void WardrobeDataController::LoadWardrobePrefs() {
         for (WardrobeOutfit& outfit : group.Outfits)
             Data::StoredMark::Read(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
+    _unsaved = false;
 }
 
 void WardrobeDataController::SaveWardrobePrefs() {
@@ -101,6 +114,12 @@ void WardrobeDataController::SaveWardrobePrefs() {
             Data::StoredMark::Write(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
     store->Flush();
+    _unsaved = false;
+}
+
+void WardrobeDataController::OnApplicationQuit() {
+    // The last moment the store is there: what is worn in memory reaches the disk whatever screen is open.
+    if (_unsaved) SaveWardrobePrefs();
 }
 
 void WardrobeDataController::SaveNewStatusInPrefs(const WardrobeOutfit& outfit, WardrobeOutfitType type) {
