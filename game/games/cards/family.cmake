@@ -14,3 +14,6 @@ endif()
 
 # Frame times of the busiest card scene (bench/bench_cards --software under LP_NUM_THREADS=2).
 mossaria_add_benchmark(bench_cards SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CardsSceneBench.cpp LIBS mossaria_game)
+# What twenty won rounds of "TheRightCard" hold (bench/bench_cards_memory).
+mossaria_add_benchmark(bench_cards_memory SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CardsMemoryBench.cpp
+                       LIBS mossaria_app)
