@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
     const std::int64_t lastMenu = session.HeldOnMainMenu();
     const std::int64_t budget =
         Engine::RenderDevice::kDefaultRasterBudget + Engine::AudioClipLibrary::kDefaultIdleBudget;
-    std::printf("TheRightCard, %d rounds: peak %.1f MiB after the first, %.1f MiB after all (limit %.1f); main menu "
-                "%.1f MiB first, %.1f MiB last (limit %.1f)\n",
-                rounds, firstPeak / kMiB, lastPeak / kMiB, firstPeak * 1.1 / kMiB, firstMenu / kMiB, lastMenu / kMiB,
-                (firstMenu + budget) / kMiB);
+    std::printf(
+        "TheRightCard, %d rounds: peak %.1f MiB after the first, %.1f MiB after all (limit %.1f); main menu "
+        "%.1f MiB first, %.1f MiB last (limit %.1f)\n",
+        rounds, firstPeak / kMiB, lastPeak / kMiB, firstPeak * 1.1 / kMiB, firstMenu / kMiB, lastMenu / kMiB,
+        (firstMenu + budget) / kMiB);
     return lastPeak <= firstPeak * 11 / 10 && lastMenu <= firstMenu + budget ? 0 : 1;
 }

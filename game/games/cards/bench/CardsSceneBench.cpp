@@ -1,6 +1,6 @@
-// Frame times of the busiest card scene, "TheRightCard", as the game runs it at 1280x800 headless: four cards,
-// the mermaid and her bubble, and a right card turning in its sparkles every round while the next is laid.
-// Prints the median and 99th percentile of a whole frame over a won game. `--software` draws on SDL's
+// Frame times of the busiest card scene, "TheRightCard", as the game runs it at 1280x800 headless: four
+// cards, the mermaid and her bubble, and a right card turning in its sparkles every round while the next is
+// laid. Prints the median and 99th percentile of a whole frame over a won game. `--software` draws on SDL's
 // software renderer (with LP_NUM_THREADS=2, the budget machine); `--quick` plays three answers.
 #include <algorithm>
 #include <chrono>
@@ -52,12 +52,14 @@ int main(int argc, char** argv) {
     GameTest::InstallSceneData(world, true);
     world.AddSystem(std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
     Engine::InputSystem& input = GameTest::AddPlaySystems(world, kWidth, kHeight);
-    auto& render = world.AddSystem(
-        std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight, software)));
+    auto& render = world.AddSystem(std::make_unique<Engine::RenderSystem>(
+        Engine::RenderDevice::CreateHeadless(kWidth, kHeight, software)));
     render.SetSkipUnchangedFrames(false);
+    render.Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
     world.GetSystem<Engine::UISystem>()->SetScreenSize({kWidth, kHeight});
     Quillfin::RegisterGame(world);
-    if (!world.LoadSceneNow(Quillfin::FirstScene()) || !GameTest::RunUntilScene(world, "MainMenu", 30)) return 1;
+    if (!world.LoadSceneNow(Quillfin::FirstScene()) || !GameTest::RunUntilScene(world, "MainMenu", 30))
+        return 1;
     Quillfin::UI::UIController::Instance()->LoadScene("TheRightCard", false);
     if (!GameTest::RunUntilScene(world, "TheRightCard")) return 1;
     std::printf("backend: %s\n", render.Device().Describe().c_str());
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     auto frame = [&] {
         const auto t0 = std::chrono::steady_clock::now();
         world.Tick();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     };
     // Warm up: the sprites are rasterised at the sizes they are drawn.
     for (int i = 0; i < 60; ++i)
