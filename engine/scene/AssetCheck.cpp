@@ -129,7 +129,9 @@ void AssetCheck::Reset() {
 AssetCheckReport AssetCheck::Run(const ComponentRegistry& registry) {
     AssetCheckReport report;
     AssetProblems all;
-    for (auto& [name, file] : JsonFiles("scenes")) {
+    // Plain references, not structured bindings: the guarded lambdas capture them.
+    for (const auto& named : JsonFiles("scenes")) {
+        const std::string& file = named.second;
         ++report.scenes;
         // A world per file: one broken scene cannot disturb the check of the next.
         World world;
@@ -143,7 +145,8 @@ AssetCheckReport AssetCheck::Run(const ComponentRegistry& registry) {
             RunCheckers("scenes", file, doc, all);
         });
     }
-    for (auto& [name, file] : JsonFiles("templates")) {
+    for (const auto& named : JsonFiles("templates")) {
+        const std::string &name = named.first, &file = named.second;
         ++report.templates;
         World world;
         SceneLoader loader(world, registry);
@@ -163,7 +166,8 @@ AssetCheckReport AssetCheck::Run(const ComponentRegistry& registry) {
     for (auto& [folder, checkers] : TheHooks().checkers)
         if (!builtIn.count(folder)) folders.insert(folder);
     for (const std::string& folder : folders)
-        for (auto& [name, file] : JsonFiles(folder)) {
+        for (const auto& named : JsonFiles(folder)) {
+            const std::string& file = named.second;
             if (folder == "animations") ++report.animations;
             if (folder == "strings") ++report.strings;
             Guarded(file, all, [&] {
