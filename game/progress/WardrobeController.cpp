@@ -47,6 +47,7 @@ void WardrobeController::Awake() {
 }
 
 void WardrobeController::Start() {
+    // The stored outfits are shown, not chosen again: the axolotl dresses itself from the data.
     if (const WardrobeDataController* data = WardrobeDataController::Instance()) {
         SelectToggle(_clothesToggles, data->GetCurrentOutfit(WardrobeOutfitType::Clothes));
         SelectToggle(_hatsToggles, data->GetCurrentOutfit(WardrobeOutfitType::Hat));
@@ -54,17 +55,20 @@ void WardrobeController::Start() {
     _enableSoundEffect = true;
 }
 
-WardrobeController::~WardrobeController() {
-    // Leaving the screen stores the choice and dresses the congratulating axolotl the same way.
+void WardrobeController::OnDestroy() {
+    // Leaving the screen dresses the congratulating axolotl the same way. Every choice is stored as it is
+    // made; at the end of the app the store may already be gone, and the data controller's quit hook saves.
     if (WardrobeDataController* data = WardrobeDataController::Instance()) data->SaveWardrobePrefs();
     if (UI::UIController* ui = UI::UIController::Instance()) ui->UpdateOutfits();
 }
 
 void WardrobeController::SelectToggle(std::vector<Engine::Ref<Engine::Toggle>>& toggles,
                                       std::string_view currentOutfit) {
+    // Switched by code, so without the listeners: the child's choice path (badge cleared, the other kind
+    // taken off for a piece worn alone) runs only for the child's own touch.
     for (Engine::Ref<Engine::Toggle>& ref : toggles)
         if (Engine::Toggle* toggle = ref.Get(); toggle && toggle->GetGameObject().Name() == currentOutfit) {
-            toggle->SetIsOn(true);
+            toggle->SetIsOnWithoutNotify(true);
             return;
         }
 }
@@ -92,6 +96,8 @@ void WardrobeController::Wear(WardrobeOutfitType type, std::string_view name) {
     if (data->CurrentOutfitToWearAlone(other) || data->OutfitToWearAlone(type, name)) TakeOff(other);
     Show(*axolotl, type, name);
     data->SetCurrentOutfit(type, name);
+    // Stored at once: a child may quit on this screen.
+    data->SaveWardrobePrefs();
 }
 
 void WardrobeController::TakeOff(WardrobeOutfitType type) {

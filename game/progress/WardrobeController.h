@@ -1,5 +1,5 @@
 #pragma once
-// The wardrobe screen: two rows of outfit toggles that dress the axolotl; the choice is stored on leaving.
+// The wardrobe screen: two rows of outfit toggles that dress the axolotl; each choice is stored at once.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +15,6 @@ namespace Quillfin::Games::Wardrobe {
 /// On the scene's game-controller object. Each toggle object under a row bears its outfit's name.
 class WardrobeController : public Engine::Component {
 public:
-    ~WardrobeController() override;
-
     /// The child chose clothes: a piece worn alone on either side takes the hat off first.
     void OnClickOnClothes(std::string_view name);
     /// The child chose a hat: a piece worn alone on either side takes the clothes off first.
@@ -27,6 +25,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void SelectToggle(std::vector<Engine::Ref<Engine::Toggle>>& toggles, std::string_view currentOutfit);

@@ -79,7 +79,9 @@ std::string WardrobeDataController::GetCurrentOutfit(WardrobeOutfitType type) co
 void WardrobeDataController::SetCurrentOutfit(WardrobeOutfitType type, std::string_view current) {
     WardrobeOutfits* group = GroupOf(type);
     const WardrobeOutfit* outfit = GetOutfitFromName(type, current);
-    if (group && outfit && !outfit->Locked) group->Current = std::string(current);
+    if (!group || !outfit || outfit->Locked || group->Current == current) return;
+    group->Current = std::string(current);
+    _unsaved = true;
 }
 
 void WardrobeDataController::LoadWardrobePrefs() {
@@ -90,6 +92,7 @@ void WardrobeDataController::LoadWardrobePrefs() {
         for (WardrobeOutfit& outfit : group.Outfits)
             Data::StoredMark::Read(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
+    _unsaved = false;
 }
 
 void WardrobeDataController::SaveWardrobePrefs() {
@@ -101,6 +104,12 @@ void WardrobeDataController::SaveWardrobePrefs() {
             Data::StoredMark::Write(*store, GetPrefsIdForNewStatus(outfit.Name, group.Type), outfit.New);
     }
     store->Flush();
+    _unsaved = false;
+}
+
+void WardrobeDataController::OnApplicationQuit() {
+    // The last moment the store is there: what is worn in memory reaches the disk whatever screen is open.
+    if (_unsaved) SaveWardrobePrefs();
 }
 
 void WardrobeDataController::SaveNewStatusInPrefs(const WardrobeOutfit& outfit, WardrobeOutfitType type) {

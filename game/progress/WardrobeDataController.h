@@ -66,6 +66,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnApplicationQuit() override;
 
 private:
     WardrobeOutfits* GroupOf(WardrobeOutfitType type);
@@ -73,6 +74,8 @@ private:
 
     static WardrobeDataController* _instance;
     std::vector<WardrobeOutfits> _outfits;
+    // A worn outfit changed since the last save (the quit hook stores it).
+    bool _unsaved = false;
 };
 
 }  // namespace Quillfin::Games::Wardrobe

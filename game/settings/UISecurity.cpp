@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "game/audio/SoundController.h"
@@ -9,16 +10,24 @@
 
 namespace Quillfin::UI::Security {
 
-namespace {
+UISecurity::Clock UISecurity::s_clock = nullptr;
 
-int CurrentYear() {
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return static_cast<int>(std::chrono::year_month_day(today).year());
+int LocalCalendarYear(std::chrono::system_clock::time_point when) {
+    // The year on the device's own calendar: late on 31 December UTC it is already next year in Tokyo, and
+    // early on 1 January UTC it is still this year in New York. localtime_r need not read TZ again by
+    // itself, hence tzset.
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    tzset();
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) {
+        const auto day = std::chrono::floor<std::chrono::days>(when);
+        return static_cast<int>(std::chrono::year_month_day(day).year());
+    }
+    return local.tm_year + 1900;
 }
 
-}  // namespace
-
-UISecurity::UISecurity() : _maximumYear(CurrentYear() - MinimumAge) {}
+UISecurity::UISecurity()
+    : _maximumYear(LocalCalendarYear(s_clock ? s_clock() : std::chrono::system_clock::now()) - MinimumAge) {}
 
 void UISecurity::OnClickOnNumber(int number) {
     if (_checkingYear) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The parental gate: a year of birth typed digit by digit on a keypad keeps the parents' area away from
 // children.
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,9 @@
 #include "game/settings/SecurityAnswer.h"
 
 namespace Quillfin::UI::Security {
+
+/// The calendar year at `when` on the device's local calendar (TZ included).
+int LocalCalendarYear(std::chrono::system_clock::time_point when);
 
 /// On the gate panel of the long-lived user interface. The last digit starts a one-second check: a year
 /// from MinimumYear to MaximumYear (both included) passes and asks the UI controller to open what the gate
@@ -24,9 +28,14 @@ public:
     /// The earliest year of birth accepted.
     static constexpr int MinimumYear = 1900;
 
+    /// Where a gate reads the time when it is made; null reads the system clock.
+    using Clock = std::chrono::system_clock::time_point (*)();
+    /// Replaces the clock of gates made from now on (tests); null restores the system clock.
+    static void SetClock(Clock clock) { s_clock = clock; }
+
     UISecurity();
 
-    /// The latest year accepted: this year (device clock, when the gate was made) minus MinimumAge.
+    /// The latest year accepted: this year on the local calendar, when the gate was made, minus MinimumAge.
     int MaximumYear() const { return _maximumYear; }
     /// True while a right or wrong answer is shown.
     bool CheckingYear() const { return _checkingYear; }
@@ -56,6 +65,8 @@ private:
     Engine::Routine WrongAnswerRoutine();
     Engine::Routine RightAnswerRoutine();
     static void PlaySoundEffect(Audio::AudioIdentifier id);
+
+    static Clock s_clock;
 
     std::vector<Engine::Ref<SecurityAnswer>> _answers;
     int _maximumYear;

@@ -15,14 +15,17 @@ void PathHelp::ShowSprite(bool show) {
 }
 
 void PathHelp::ShowPath(const std::vector<Engine::Vec3>& points) {
+    // Too short to travel: the hint under way goes on. Stopping it here would leave it shown and still.
+    if (points.size() < 2) return;
     // A path already under way gives way to the new one.
     _showPathRoutine.Stop();
     _showPathRoutine = StartRoutine(ShowPathRoutine(points));
 }
 
 Engine::Routine PathHelp::ShowPathRoutine(std::vector<Engine::Vec3> points) {
-    if (points.size() < 2) co_return;
     _endPathRoutine.Stop();
+    // A glide under way ends here: the new path waits on its first point before it moves.
+    _move = false;
     _points = std::move(points);
     _currentPoint = -1;
     GetTransform().SetPosition(_points.front());

@@ -1,5 +1,5 @@
 // The wardrobe's worn outfits and new marks in the preference store: first launch, restarts, locked and
-// unknown names, and marks stored by hand.
+// unknown names, marks stored by hand, and the app's end.
 #include "engine/core/Transform.h"
 #include "game/progress/tests/ProgressWorld.h"
 
@@ -30,6 +30,19 @@ TEST_F(WardrobeDataTest, ChoicesSurviveARestartAndNoneTakesTheHatOff) {
     StartApp();
     EXPECT_EQ(Stored("wardrobe-hat"), "None");
     EXPECT_EQ(Wardrobe()->GetCurrentOutfit(WardrobeOutfitType::Hat), "None");
+    EXPECT_EQ(Wardrobe()->GetCurrentOutfit(WardrobeOutfitType::Clothes), "Sailor");
+}
+
+TEST_F(WardrobeDataTest, WhatIsWornInMemoryIsStoredWhenTheAppQuits) {
+    StartApp();
+    Wardrobe()->SetCurrentOutfit(WardrobeOutfitType::Clothes, "Sailor");
+    // The app's end: the quit hook, the platform's last flush, the services go, then the world.
+    world->NotifyQuit();
+    store->Flush();
+    profile.Close();
+    world.reset();
+    StartApp();
+    EXPECT_EQ(Stored("wardrobe-clothes"), "Sailor");
     EXPECT_EQ(Wardrobe()->GetCurrentOutfit(WardrobeOutfitType::Clothes), "Sailor");
 }
 

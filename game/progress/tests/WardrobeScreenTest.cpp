@@ -2,6 +2,10 @@
 // opens, the wardrobe dresses the axolotl, pieces worn alone take the other kind off, the challenge lock
 // opens its pop-up, and leaving stores the choice and dresses the congratulating axolotl, also after a
 // restart.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
@@ -152,6 +156,88 @@ TEST_F(WardrobeScreenTest, TheLockOfANewLockedOutfitClearsItsBadgeAndOpensThePop
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->ActiveSelf());
     EXPECT_EQ(Child(*popup, "Status")->GetComponent<Engine::UIText>()->Text(), "2 / 5");
+}
+
+TEST_F(WardrobeScreenTest, OpeningShowsTheStoredOutfitsAndKeepsTheirNewMarks) {
+    struct Case {
+        const char* what;
+        std::string clothes, hat;
+        std::string newHat;  // a hat marked new before the screen opens, or empty
+    };
+    const std::vector<Case> cases = {
+        {"a costume worn alone", "Skeleton", "None", ""},
+        {"a new hat already worn", "Sailor", "EskimoHat", "EskimoHat"},
+        {"a costume worn alone and a new hat not worn", "Skeleton", "None", "EskimoHat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseApp();
+        std::filesystem::remove(profile / "preferences.json");  // a first start
+        ASSERT_TRUE(BootToMainMenu());
+        WinUpTo("TheRightShape", Threshold(AchievementType::Gold));  // the hood and Skeleton (worn alone)
+        for (const auto& group : Wardrobe()->Groups())
+            for (const auto& outfit : group.Outfits)
+                if (outfit.New) Wardrobe()->NewOutfitChecked(group.Type, outfit.Name);
+        Wardrobe()->SetCurrentOutfit(WardrobeOutfitType::Clothes, c.clothes);
+        Wardrobe()->SetCurrentOutfit(WardrobeOutfitType::Hat, c.hat);
+        Wardrobe()->SaveWardrobePrefs();
+        if (!c.newHat.empty()) Wardrobe()->SetNewOutfit(c.newHat);
+
+        // The next start opens the wardrobe over what was stored.
+        ASSERT_TRUE(BootToMainMenu());
+        OpenWardrobe();
+        world->RunFrames(3);
+        EXPECT_TRUE(Toggle("ClothesRow", c.clothes)->IsOn());
+        EXPECT_TRUE(Toggle("HatRow", c.hat)->IsOn());
+        if (c.clothes != "None") {
+            EXPECT_FALSE(Toggle("ClothesRow", "None")->IsOn());
+            EXPECT_NE(ScreenAxolotl()->SelectedClothes(), nullptr);
+        }
+        if (c.hat != "None") {
+            EXPECT_FALSE(Toggle("HatRow", "None")->IsOn());
+            EXPECT_NE(ScreenAxolotl()->SelectedHat(), nullptr);
+        }
+        EXPECT_EQ(Wardrobe()->GetCurrentOutfit(WardrobeOutfitType::Clothes), c.clothes);
+        EXPECT_EQ(Wardrobe()->GetCurrentOutfit(WardrobeOutfitType::Hat), c.hat);
+        EXPECT_EQ(Stored("wardrobe-clothes"), c.clothes);
+        EXPECT_EQ(Stored("wardrobe-hat"), c.hat);
+        if (!c.newHat.empty()) {
+            // Unseen by the child: the badge stays until the toggle is touched.
+            EXPECT_TRUE(Child(Outfit("HatRow", c.newHat)->GetGameObject(), "New")->ActiveSelf());
+            EXPECT_EQ(Stored("wardrobe-" + c.newHat + "-Hat-new"), "True");
+        }
+        LeaveWardrobe();
+        EXPECT_EQ(Stored("wardrobe-clothes"), c.clothes);
+        EXPECT_EQ(Stored("wardrobe-hat"), c.hat);
+    }
+}
+
+TEST_F(WardrobeScreenTest, EachChoiceIsStoredAtOnceAndSurvivesQuittingOnTheScreen) {
+    ASSERT_TRUE(BootToMainMenu());
+    OpenWardrobe();
+    // What the next start reads: the file on disk, not this run's memory.
+    auto onDisk = [&](const std::string& key) {
+        return Engine::PreferenceStore(profile / "preferences.json").GetString(key, "<missing>");
+    };
+    Toggle("ClothesRow", "Sailor")->SetIsOn(true);
+    EXPECT_EQ(onDisk("wardrobe-clothes"), "Sailor");
+    Toggle("HatRow", "Flower")->SetIsOn(true);
+    EXPECT_EQ(onDisk("wardrobe-hat"), "Flower");
+
+    // Quitting as the app does: the quit hook, the platform's last flush, the services go, then the world.
+    world->NotifyQuit();
+    store->Flush();
+    profile.Close();
+    world.reset();
+
+    ASSERT_TRUE(BootToMainMenu());
+    EXPECT_EQ(Stored("wardrobe-clothes"), "Sailor");
+    EXPECT_EQ(Stored("wardrobe-hat"), "Flower");
+    OpenWardrobe();
+    EXPECT_TRUE(Toggle("ClothesRow", "Sailor")->IsOn());
+    EXPECT_TRUE(Toggle("HatRow", "Flower")->IsOn());
+    EXPECT_NE(ScreenAxolotl()->SelectedClothes(), nullptr);
+    EXPECT_NE(ScreenAxolotl()->SelectedHat(), nullptr);
 }
 
 TEST_F(WardrobeScreenTest, MenuButtonsShowTheLevelReached) {

@@ -1,5 +1,7 @@
 // The hints' timings, counted in frames at 30 per second.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/games/commons/MovingHelp.h"
 #include "game/games/commons/PathHelp.h"
@@ -168,6 +170,58 @@ TEST_F(HelpWorld, PathHelpIgnoresShortPathsAndResetsOnRequest) {
     Frames(1);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(path.IsMoving());
+}
+
+TEST_F(HelpWorld, PathHelpShortPathLeavesARunningHintAsItWas) {
+    const std::vector<Engine::Vec3> line = {{-3, 0, 0}, {3, 0, 0}};
+    // Frames from the start of the path until it hides, undisturbed.
+    PathHelp& reference = MakeHint<PathHelp>();
+    reference.ShowPath(line);
+    const int hides = FramesUntil([&] { return !Shown(); });
+    ASSERT_GT(hides, 40);
+    world->Destroy(reference.GetGameObject());
+
+    struct Case {
+        const char* state;
+        int after;  // frames into the path
+        bool shown, moving;
+    };
+    const std::vector<Case> cases = {{"on its first point", 5, true, false},
+                                     {"gliding", 20, true, true},
+                                     {"pausing on the last point", hides - 5, true, false},
+                                     {"hidden again", hides + 10, false, false}};
+    for (const std::vector<Engine::Vec3>& shortPath : {std::vector<Engine::Vec3>{}, {{1, 1, 0}}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.state) + ", points: " + std::to_string(shortPath.size()));
+            PathHelp& path = MakeHint<PathHelp>();
+            path.ShowPath(line);
+            Frames(c.after);
+            ASSERT_EQ(Shown(), c.shown);
+            ASSERT_EQ(path.IsMoving(), c.moving);
+            path.ShowPath(shortPath);
+            if (c.shown) {
+                EXPECT_EQ(FramesUntil([&] { return !Shown(); }), hides - c.after) << "the path goes on";
+            }
+            EXPECT_FALSE(path.IsMoving());
+            EXPECT_EQ(FramesUntil([&] { return Shown(); }, 120), -1) << "and stays hidden";
+            world->Destroy(path.GetGameObject());
+        }
+    }
+    // A new path of its own starts over from its first point in any state, with the pause there.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + ", a new path");
+        PathHelp& path = MakeHint<PathHelp>();
+        path.ShowPath(line);
+        Frames(c.after);
+        path.ShowPath({{0, 2, 0}, {0, -4, 0}});
+        EXPECT_TRUE(Shown());
+        EXPECT_NEAR(HintPosition().y, 2, 1e-4);
+        Frames(14);
+        EXPECT_FALSE(path.IsMoving());
+        EXPECT_NEAR(HintPosition().y, 2, 1e-4) << "still on its first point";
+        EXPECT_EQ(FramesUntil([&] { return !Shown(); }), hides - 14);
+        world->Destroy(path.GetGameObject());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The robot child wins a shape game until its bronze shell shows on the menu button; the challenge met on
 the way marks its outfit new before the wardrobe opens; the child puts it on; a restart keeps all of it and
-the next win's congratulations are the bronze ones, with the axolotl wearing the outfit."""
+the next win's congratulations are the bronze ones, with the axolotl wearing the outfit; outfits chosen just
+before the game is quit on the wardrobe screen are kept."""
 import json
 import subprocess
 import sys
@@ -77,6 +78,21 @@ def main(exe):
         out = subprocess.run([exe, "--headless", "--autoplay", GAME, "--profile", profile, "--cloud", profile + "-cloud",
                               "--shots", shots], capture_output=True, text=True, timeout=300).stdout
         assert "successes 3 -> 4" in out, out
+
+        # Sailor and Flower chosen, then the game quit on the wardrobe screen itself: the next start wears both.
+        game = Game(exe, profile)
+        game.ok(do="until", scene="MainMenu", timeout=30)
+        game.ok(do="click", name="WardrobeButton")
+        game.ok(do="until", scene="Wardrobe", timeout=10)
+        game.ok(do="advance", frames=2)
+        game.ok(do="click", name="Sailor")
+        game.ok(do="click", name="Flower")
+        game.close()
+        game = Game(exe, profile)
+        game.ok(do="until", scene="MainMenu", timeout=30)
+        prefs = game.prefs()
+        assert (prefs.get("wardrobe-clothes"), prefs.get("wardrobe-hat")) == ("Sailor", "Flower"), prefs
+        game.close()
     print("levels and wardrobe: ok")
 
 
