@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t firstFrame = world.FrameCount();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     double budget = kFrameBudget;
-    bool pressed = false;  // touches were sent
+    bool pressed = false;  // touches were sent (fingers may be left down, widgets pressed)
     std::size_t start = 0;
     for (int lines = 0; start <= text.size() && lines < 16; ++lines) {
         std::size_t end = text.find('\n', start);
@@ -173,10 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double cost = FrameCost(line);
         if (!(cost <= budget)) continue;
         budget -= cost;
-        pressed = pressed || IsPress(line);
         const Json answer = driver.HandleLine(line);
         // The protocol promises exactly one object with "ok" for every line.
         if (!answer.is_object() || !answer.contains("ok")) __builtin_trap();
+        // A refused touch command is refused before it sends anything.
+        pressed = pressed || (answer["ok"] == true && IsPress(line));
         (void)answer.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     // Queries change nothing.
