@@ -92,6 +92,16 @@ def touches_and_state(exe, tmp):
     expect(game.send({"do": "tap", "screen": [5, 795]})["ok"], "tap")
     drag = game.send({"do": "drag", "from": [0, 0], "to": [1, 1], "world": True, "seconds": 0.2})
     expect(drag["ok"], drag)
+    # Two fingers landing in one frame, then lifting in the next.
+    both = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "began", "world": [-1, 0]},
+                                                 {"finger": 1, "phase": "began", "world": [1, 0]}]})
+    expect(both["ok"] and [f["finger"] for f in both["fingers"]] == [0, 1], both)
+    lift = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "ended", "world": [-1, 0]},
+                                                 {"finger": 1, "phase": "ended", "world": [1, 0]}]})
+    expect(lift["ok"] and lift["time"] > both["time"], lift)
+    twice = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "began", "world": [0, 0]},
+                                                  {"finger": 0, "phase": "ended", "world": [0, 0]}]})
+    expect(not twice["ok"] and "twice" in twice["error"], twice)
     shot = os.path.join(tmp, "shots", "menu.png")
     expect(game.send({"do": "screenshot", "path": shot})["ok"] and os.path.getsize(shot) > 0, "screenshot")
     game.close()
@@ -108,8 +118,8 @@ def stop_on_signal(exe, tmp):
     expect(game.send({"do": "click", "name": "game-TheRightColor"})["ok"], "game")
     expect(game.send({"do": "until", "scene": "TheRightColor", "timeout": 30})["ok"], "in the game")
     game.send({"do": "advance", "seconds": 1})
-    # A game still on its placeholder counts a success with its cheer button; one that has its own scene
-    # by now is simply left as it is.
+    # A game still on its placeholder counts nothing with its cheer button (only a game's end does); one
+    # that has its own scene by now is simply left as it is.
     cheered = game.send({"do": "click", "name": "CheerButton"})["ok"]
     game.proc.send_signal(signal.SIGINT)
     expect(game.proc.wait(timeout=30) == 0, "exit code after SIGINT")
@@ -118,7 +128,7 @@ def stop_on_signal(exe, tmp):
         with open(os.path.join(profile, "preferences.json")) as f:
             saved = json.load(f)
         keys = {e["key"]: e["value"] for e in saved["entries"]}
-        expect(keys.get("TheRightColor-successes") == 1, keys)
+        expect("TheRightColor-successes" not in keys, keys)
 
 
 if __name__ == "__main__":
