@@ -529,7 +529,7 @@ def write_oil_scene():
               "_characters": [creature(s, f"creature-{k}", k, "CleanTheOilCharacter", (x, y, 0), 10, sc)
                               for k, (x, y), sc in OIL_CREATURES]})
     # The oil over the whole view; the child's strokes erase it with a brush a grid step wide.
-    s.add("oil", "Oil", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/oil", "_sortingOrder": 20}},
+    s.add("oil", "OilLayer", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/oil", "_sortingOrder": 20}},
                          {"type": "PaintLayer", "fields": {"_resolution": 20, "_brushSize": 2.0, "_erase": True,
                                                            "_startFromSprite": True, "_inputEnabled": False}}],
           transform={"position": [0, 0, -0.5]})
