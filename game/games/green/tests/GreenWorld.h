@@ -51,14 +51,15 @@ protected:
         if (_render) {
             // The app's hook: paint layers watch the world's presses after the widgets.
             Engine::World* w = world.get();
-            input->AddPointerInterceptor(std::numeric_limits<int>::min(), [w](const Engine::PointerEventData& e) {
-                using Phase = Engine::PaintLayer::Phase;
-                const Phase phase = e.phase == Engine::PointerPhase::Began ? Phase::Began
-                                    : e.IsEnd()                            ? Phase::Ended
-                                                                           : Phase::Moved;
-                Engine::PaintLayer::DispatchPointer(*w, e.finger, phase, e.world.XY());
-                return false;
-            });
+            input->AddPointerInterceptor(
+                std::numeric_limits<int>::min(), [w](const Engine::PointerEventData& e) {
+                    using Phase = Engine::PaintLayer::Phase;
+                    const Phase phase = e.phase == Engine::PointerPhase::Began ? Phase::Began
+                                        : e.IsEnd()                            ? Phase::Ended
+                                                                               : Phase::Moved;
+                    Engine::PaintLayer::DispatchPointer(*w, e.finger, phase, e.world.XY());
+                    return false;
+                });
         }
         Quillfin::RegisterGame(*world);
         ASSERT_TRUE(world->LoadSceneNow(Quillfin::FirstScene()));
