@@ -545,11 +545,14 @@ def write_oil_scene():
                                    {"_state": "Leak", "_hook": "InvokeAfterAnimation"}]}},
                                {"type": "InvokeAfterAnimation", "fields": {"_methodToInvoke": "SpillOil"}}],
           parent="cinematic", transform={"position": [-1.5, camera_start + 3.4, -1]})
-    wall_start = round(camera_start + half_h + oil_h / 2 - 1.0, 2)
+    # The pouring wall reaches from the sea's bottom edge to above the waterline once it is down, and
+    # starts with its dripping edge just under the barrel.
+    wall_h = round(oil_h / 2 + camera_start + half_h + 1, 1)
+    wall_start = round(camera_start + half_h - 1.0 + oil_h / 2, 2)
     s.add("oil-wall", "OilWall", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/oil_wall",
                                                                          "_sortingOrder": 25}},
                                   {"type": "Animator", "fields": {"_controller": "green-oilwall"}}],
-          parent="cinematic", transform={"position": [0, 0.6, -0.8]})
+          parent="cinematic", transform={"position": [0, round(-oil_h / 2 + wall_h / 2, 2), -0.8]})
     # The hint: a sponge that wipes a zigzag once play starts.
     s.add("trail", "TrailHint", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/sponge", "_sortingOrder": 60}},
                                  {"type": "Animator", "fields": {"_controller": "green-sponge"}}],
@@ -560,7 +563,7 @@ def write_oil_scene():
                                                                            "_isTrigger": True}}], template=True)
     s.write(scenegen.SCENES / "CleanTheOil.json",
             header="CleanTheOil: written by game/games/green/tools/make_green.py; edit the script, not this file.")
-    return (oil_w, oil_h, camera_start, wall_start)
+    return (oil_w, oil_h, wall_h, camera_start, wall_start)
 
 
 TRASH = ["bottle", "can", "bag", "yoghurt", "straw", "boot", "tyre", "net"]
@@ -625,7 +628,7 @@ def write_strings():
     scenegen.update_strings(change)
 
 
-def write_art(oil_w, oil_h, camera_start):
+def write_art(oil_w, oil_h, wall_h):
     SPRITES.mkdir(parents=True, exist_ok=True)
     write("turtle", turtle_body())
     write("dolphin", dolphin_body())
@@ -634,7 +637,7 @@ def write_art(oil_w, oil_h, camera_start):
         write(f"face_{f.lower()}", face(f.lower()))
     write("oil_stain", oil_stain())
     write("oil", oil_sheet(int(oil_w * 100), int(oil_h * 100)))
-    write("oil_wall", oil_sheet(int(oil_w * 100), int((oil_h + 1.2) * 100), drips=True))
+    write("oil_wall", oil_sheet(int(oil_w * 100), int(wall_h * 100), drips=True))
     write("barrel", barrel())
     write("surface", surface(int(oil_w * 100), int((2 * 5.5 + 1) * 100)))
     write("sky", surface(int(oil_w * 100), int((2 * 5.5 + 1) * 100), sky=True))
@@ -650,8 +653,8 @@ def write_art(oil_w, oil_h, camera_start):
 
 
 if __name__ == "__main__":
-    oil_w, oil_h, camera_start, wall_start = write_oil_scene()
+    oil_w, oil_h, wall_h, camera_start, wall_start = write_oil_scene()
     write_trash_scene()
     write_animations(camera_start, wall_start)
-    write_art(oil_w, oil_h, camera_start)
+    write_art(oil_w, oil_h, wall_h)
     write_strings()
