@@ -58,7 +58,11 @@ struct OilWorld {
         game = Quillfin::Utils::ObjectsHelper::GetGameController<Oil::CleanTheOilController>();
         if (game) game->OilDown();
         render->SetSkipUnchangedFrames(false);
-        world->Tick();
+        render->Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
+        // The first second of play, before the fingers land (the instruction is heard): the pictures of
+        // the sea under the oil are drawn once.
+        for (int i = 0; i < 30; ++i)
+            world->Tick();
     }
     void Finger(int finger, Engine::PointerPhase phase, float x, float y) {
         Engine::PointerEventData e;
