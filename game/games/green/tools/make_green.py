@@ -517,7 +517,7 @@ def write_oil_scene():
     oil_w, oil_h = math.ceil(2 * half_w + 0.6), round(2 * half_h + 0.4, 1)
     camera_start = round(oil_h / 2 + half_h + 0.3, 2)
     s = scenegen.game_scene("CleanTheOilController", player=None, hint_kind=None, area=OIL_AREA,
-                            introduction="voices/IntroCleanTheOil",
+                            introduction="voices/CleanTheOilIntro",
                             background_scale=[scenegen.backdrop_scale(18, 10, OIL_AREA)] * 2)
     # The opening looks at the surface from the camera's first place.
     s.find("camera")["components"].append({"type": "Animator", "fields": {
@@ -575,7 +575,7 @@ TRASH_CREATURES = [("turtle", (-3.6, 2.3), 0.75), ("dolphin", (0.0, 2.5), 0.75),
 
 def write_trash_scene():
     s = scenegen.game_scene("ThrowOutTheTrashController", area=TRASH_AREA, hint_position=(0, 0, -1.5),
-                            introduction="voices/IntroThrowOutTheTrash",
+                            introduction="voices/ThrowOutTheTrashIntro",
                             background_scale=[scenegen.backdrop_scale(18, 10, TRASH_AREA)] * 2)
     half_h = max(scenegen.fit_orthographic_size(TRASH_AREA, a) for a in (scenegen.NARROWEST, scenegen.WIDEST))
     kelp_scale = scenegen.backdrop_scale(24, 10, TRASH_AREA)
@@ -610,11 +610,11 @@ def write_trash_scene():
 
 
 INTROS = {
-    "IntroCleanTheOil": {"en": "Oh no, oil! Wipe it away with your fingers.",
+    "CleanTheOilIntro": {"en": "Oh no, oil! Wipe it away with your fingers.",
                          "fr": "Oh non, du pétrole ! Essuie-le avec tes doigts.",
                          "es": "¡Oh, no, petróleo! Límpialo con los dedos.",
                          "de": "Oh nein, Öl! Wisch es mit deinen Fingern weg."},
-    "IntroThrowOutTheTrash": {"en": "Put all the trash in the green bin.",
+    "ThrowOutTheTrashIntro": {"en": "Put all the trash in the green bin.",
                               "fr": "Mets tous les déchets dans la poubelle verte.",
                               "es": "Pon toda la basura en el cubo verde.",
                               "de": "Wirf den ganzen Müll in die grüne Tonne."},
