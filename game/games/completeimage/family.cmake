@@ -11,3 +11,7 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_completeimage COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_completeimage.py
                                           $<TARGET_FILE:mossaria>)
 endif()
+
+# The busiest scene's frames and twenty rounds' memory (Release builds with benchmarks).
+mossaria_add_benchmark(bench_completeimage SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CompleteImageBench.cpp
+                       LIBS mossaria_game)

@@ -151,7 +151,8 @@ def tailfan(s=1.0):
 
 
 def antennae(s=1.0):
-    return (f'<g transform="scale({s})"><path d="M50 50 Q10 -20 -60 -50 M50 50 Q30 -30 -20 -66" fill="none" {stroke(8)}/>'
+    # From the head (bottom left) up and back over the shrimp, which faces right.
+    return (f'<g transform="scale({-s} {s})"><path d="M50 50 Q10 -20 -60 -50 M50 50 Q30 -30 -20 -66" fill="none" {stroke(8)}/>'
             f'<path d="M50 50 Q10 -20 -60 -50 M50 50 Q30 -30 -20 -66" fill="none" stroke="{SHRIMP}" stroke-width="3"/></g>')
 
 
@@ -259,7 +260,7 @@ def ground_colour(ground, y):
     return top if y < PICTURE[1] * line else bottom
 
 
-def picture_svg(ground, elements, name):
+def picture_body(ground, elements):
     w, h = PICTURE
     top, bottom, line = GROUNDS[ground]
     body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="40" fill="{top}"/>'
@@ -267,7 +268,36 @@ def picture_svg(ground, elements, name):
             f'V{h - 46} A40 40 0 0 1 {w - 46} {h - 6} H46 A40 40 0 0 1 6 {h - 46} Z" fill="{bottom}"/>')
     body += "".join(at(x, y, e) for (x, y, e, _) in elements)
     body += f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="40" fill="none" stroke="{INK}" stroke-width="12"/>'
-    write(name, svg(w, h, body))
+    return body
+
+
+def picture_svg(ground, elements, name):
+    write(name, svg(*PICTURE, picture_body(ground, elements)))
+
+
+TILES = ROOT / "assets" / "sprites" / "tiles" / "games"
+
+
+def tile_svg(inner):
+    """A menu tile: the card every tile has, with the game's own picture in its window."""
+    return svg(300, 300, '<rect x="10" y="14" width="280" height="280" rx="56" fill="#557C99"/>'
+                         '<rect x="10" y="8" width="280" height="280" rx="56" fill="url(#bg)" stroke="#5A2340" '
+                         'stroke-width="8" stroke-linejoin="round"/>'
+                         '<ellipse cx="150" cy="46" rx="100" ry="20" fill="#FFFFFF" opacity="0.3"/>' + inner,
+               '<linearGradient id="bg" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#CCE9FF"/>'
+               '<stop offset="1" stop-color="#8FD0FF"/></linearGradient>')
+
+
+def write_tile(game, inner):
+    TILES.mkdir(parents=True, exist_ok=True)
+    (TILES / f"{game}.svg").write_text(tile_svg(inner))
+
+
+def picture_tile(game, ground, elements):
+    # The whole picture, 250 wide, in the middle of the card.
+    k = 250 / PICTURE[0]
+    write_tile(game, f'<g transform="translate(25 {148 - PICTURE[1] * k / 2:.1f}) scale({k:.4f})">'
+                     f'{picture_body(ground, elements)}</g>')
 
 
 def world_of(px, py):
@@ -289,16 +319,16 @@ COMPLETE = {
          ("smile", 640, 134, smile(0.8))]),
     "CompleteImageAtlantid": ("sea", [
         (430, 300, temple(), 0), (90, 330, kelp(0.9), 0), (790, 320, kelp(0.9), 0), (520, 70, bubble(12), 0)],
-        [("dome", 430, 165, dome(1.0)), ("column", 430, 290, column(0.95)), ("gate", 170, 370, gate(0.9)),
+        [("dome", 430, 148, dome(1.0)), ("column", 430, 300, column(0.95)), ("gate", 170, 370, gate(0.9)),
          ("statue", 700, 360, statue(0.95))]),
     "CompleteImageBoat": ("sky", [
         (430, 360, hull("#3D7DD8", 1.0), 0), (430, 340, mast(230), 0), (180, 90, cloud(0.8), 0)],
-        [("sail", 490, 236, sail("#FFF4E0", 1.3)), ("flag", 470, 110, flag(0.9)), ("anchor", 250, 390, anchor(0.8)),
+        [("sail", 490, 262, sail("#FFF4E0", 1.3)), ("flag", 474, 100, flag(0.9)), ("anchor", 250, 390, anchor(0.8)),
          ("lifebuoy", 660, 300, lifebuoy(0.75))]),
     "CompleteImageShrimp": ("sea", [
         (430, 260, shrimp_body(), 0), (80, 330, kelp(1.0), 0), (800, 330, kelp(0.9), 0)],
-        [("tailfan", 290, 270, tailfan(1.0)), ("antennae", 640, 170, antennae(1.0)), ("legs", 430, 340, legs(1.0)),
-         ("eye", 560, 200, eye(1.0))]),
+        [("tailfan", 290, 270, tailfan(1.0)), ("antennae", 660, 180, antennae(1.0)), ("legs", 430, 322, legs(1.0)),
+         ("eye", 510, 190, eye(1.0))]),
 }
 PART_SIZE = 180  # each part's sprite, viewBox units (1.8 world units)
 
@@ -316,6 +346,7 @@ def complete_art():
     write("gap", gap_svg())
     for game, (ground, scenery, parts) in COMPLETE.items():
         picture_svg(ground, scenery, f"{game}-picture")
+        picture_tile(game, ground, scenery + [(x, y, d, 0) for (_, x, y, d) in parts])
         for name, _, _, drawing in parts:
             write(f"{game}-{name}", svg(PART_SIZE, PART_SIZE, at(PART_SIZE / 2, PART_SIZE / 2, drawing)))
 
@@ -324,10 +355,10 @@ def complete_art():
 HOLE_R = 72  # viewBox units
 FILL = {
     "FillTheHolesShrimp": ("sea", [
-        (430, 250, shrimp_body(), 170), (290, 260, tailfan(1.0), 55), (640, 160, antennae(1.0), 60),
-        (560, 196, eye(0.9), 40), (150, 110, starfish("#FFD93D", 0.8), 52), (760, 420, shell("#FFC2D1", 0.8), 50),
+        (430, 250, shrimp_body(), 170), (290, 260, tailfan(1.0), 55), (660, 190, antennae(1.0), 80),
+        (540, 200, eye(0.9), 40), (150, 110, starfish("#FFD93D", 0.8), 52), (760, 420, shell("#FFC2D1", 0.8), 50),
         (120, 420, crab("#EB5B4B", 0.7), 50), (760, 110, fish("#6BCB77", 0.8), 58)],
-        [(150, 110), (560, 196), (760, 420), (120, 420), (760, 110)]),
+        [(150, 110), (540, 200), (760, 420), (120, 420), (760, 110)]),
     "FillTheHolesAtlantid": ("sea", [
         (430, 300, temple(), 170), (430, 165, dome(0.9), 60), (200, 120, fish("#FF9F45", 0.8), 58),
         (680, 120, octopus("#C780FA", 0.8), 60), (140, 410, shell("#FFE08A", 0.8), 50), (720, 410, starfish("#FF6B6B", 0.8), 52)],
@@ -368,7 +399,8 @@ def cover_svg():
 def fill_art():
     write("cover", cover_svg())
     for game, (ground, elements, holes) in FILL.items():
-        picture_svg(ground, [(x, y, e, r) for (x, y, e, r) in elements], f"{game}-picture")
+        picture_svg(ground, elements, f"{game}-picture")
+        picture_tile(game, ground, elements)
         for i, (hx, hy) in enumerate(holes):
             write(f"{game}-disc{i + 1}", disc_svg(ground, elements, hx, hy))
 
@@ -419,6 +451,10 @@ def numbers_art():
         write(f"box{d}", svg(BOX, BOX, f'<rect x="6" y="6" width="{BOX - 12}" height="{BOX - 12}" rx="20" fill="#6B4226" '
                                        f'stroke="{INK}" stroke-width="8"/><rect x="18" y="18" width="{BOX - 36}" '
                                        f'height="{BOX - 36}" rx="12" fill="#3E2616"/>' + at(BOX / 2, BOX / 2, faint)))
+    write_tile("PlaceTheNumbers", '<rect x="40" y="70" width="220" height="150" rx="24" fill="#7A5230" stroke="#5A2340" '
+                                  'stroke-width="8"/>' + "".join(
+                                      at(x, 146, f'<g transform="scale(0.62)">{digit_body(d, DIGIT_COLOURS[d])}</g>')
+                                      for d, x in ((1, 84), (2, 150), (3, 216))))
     # The wreck's shelf: two planks with the hull's ribs behind.
     w, h = 880, 420
     planks = "".join(f'<rect x="10" y="{y}" width="{w - 20}" height="30" rx="10" fill="#A0703A" {stroke(7)}/>'
