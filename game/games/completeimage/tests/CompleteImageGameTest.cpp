@@ -2,6 +2,7 @@
 // pointer events on their real scenes, 30 frames a second.
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -35,6 +36,10 @@ const GameCase kGames[] = {
     {"FillTheHolesAtlantid", 5, false},  {"FillTheHolesWreck", 5, false},
     {"FillTheHolesBoat", 5, false},      {"PlaceTheNumbers", 10, true},
 };
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << c.game;
+}
 
 bool InState(Engine::GameObject& o, const char* state) {
     auto* animator = o.GetComponentInChildren<Engine::Animator>();
