@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -41,7 +43,9 @@ struct WreckWorld {
         render = &world->AddSystem(
             std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight)));
         render->SetSkipUnchangedFrames(false);
-        GameTest::InstallSceneData(*world, false);
+        GameTest::InstallSceneData(*world, true);
+        world->AddSystem(
+            std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
         input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
         Quillfin::RegisterGame(*world);
         world->LoadSceneNow(Quillfin::FirstScene());
