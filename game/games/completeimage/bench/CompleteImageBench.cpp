@@ -119,6 +119,8 @@ void BM_FillTheHolesWreckFrame(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["rounds"] = rounds;
+    // Every frame is drawn (none skipped as unchanged), so the medians are of real frames.
+    state.counters["frames_drawn"] = static_cast<double>(wreck.render->FramesDrawn());
 }
 BENCHMARK(BM_FillTheHolesWreckFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
