@@ -494,7 +494,7 @@ def base_scene(game, controller):
         controller, hint_position=PIECE_AT + (-1,), frame_sprite="completeimage/frame",
         frame_sparkles=scenegen.particles(burst=80, color2="#7FD8C8", lifetime=1.2, speed=4, size=0.25, radius=5,
                                           duration=0.6, rate=60, gravity=0.5, order=40, maximum=300),
-        introduction=f"voices/Intro{game}", area=PLAY_AREA,
+        introduction=f"voices/{game}Intro", area=PLAY_AREA,
         background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
     return s
 
@@ -641,7 +641,7 @@ def write_strings():
     def change(code, tables):
         voices = tables.setdefault("Voices", {})
         for game in GAMES:
-            voices[f"Intro{game}"] = intro_sentence(code, game)
+            voices[f"{game}Intro"] = intro_sentence(code, game)
     scenegen.update_strings(change)
 
 
