@@ -9,8 +9,9 @@
 #include "game/data/GameCatalogue.h"
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
-#include "game/progress/ProgressRegistration.h"
+#include "game/games/piano/PianoRegistration.h"
 #include "game/games/shapes/ShapesRegistration.h"
+#include "game/progress/ProgressRegistration.h"
 #include "game/settings/SettingsRegistration.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/ShellRegistration.h"
@@ -40,6 +41,7 @@ void RegisterGame(Engine::World& world) {
     Games::Commons::RegisterCommonsComponents(registry);
     RegisterProgressComponents(registry);
     Games::Shapes::RegisterShapeGames(registry);
+    Games::PlayPiano::RegisterPianoGames(registry);
 
     // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
     // named by the id so that the game's own lookups (its id, its successes) already work.
