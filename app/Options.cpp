@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "game/data/GameCatalogue.h"
+
 namespace Mossaria {
 
 namespace {
@@ -40,7 +42,8 @@ Plays Mossaria in a window. Options:
   --profile DIR           where settings and progress are kept
   --cloud DIR             the cloud save folder (a folder a sync tool can carry)
   --gallery DIR           where photos of drawings are saved
-  --start GAME_ID         open that game from the main menu after start-up
+  --start GAME_ID         open that game (an id of the game catalogue) from the main menu
+                          after start-up
   --url URL               the launch link
   --screenshot PATH       write the last frame as PNG when stopping
   --drive                 automation: JSON commands on standard input, one answer per line
@@ -131,6 +134,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.seed = n;
         }
     }
+    // Games only: any other scene would skip what leads to it (the parents' gate in front of "Help", the
+    // loading scene's start-up), and a name without a scene would leave an empty world.
+    if (!o.start.empty() && !Quillfin::Data::GameCatalogue::Build().Contains(o.start))
+        r.error =
+            "option --start needs a game id of the game catalogue (such as TheRightShape or Memory12), not "
+            "\"" +
+            o.start + "\"";
     return r;
 }
 

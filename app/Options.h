@@ -20,7 +20,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> monkey;  // random events to send
     std::string profileDir, cloudDir, galleryDir;
-    std::string start;       // a game id to open from the main menu
+    std::string start;       // a game id of the catalogue, opened from the main menu
     std::string url;         // the launch URL
     std::string screenshot;  // PNG written when the game stops
     std::string autoplay;    // game ids, comma-separated, or "all"

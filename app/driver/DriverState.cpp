@@ -17,23 +17,51 @@ using Json = nlohmann::json;
 
 namespace {
 
+// One component as `get` without a field answers it: every readable value, and which are runtime state.
+Json Readable(const std::string& type, const Engine::ReadableFields& read) {
+    return Json{{"component", type}, {"fields", read.values}, {"state", read.state}};
+}
+
+std::string Names(const Json& values) {
+    std::string out;
+    for (const auto& [name, value] : values.items())
+        out += (out.empty() ? "" : ", ") + name;
+    return out.empty() ? "none" : out;
+}
+
 Json Get(Engine::World& world, const Json& r) {
-    if (!r.contains("object") || !r["object"].is_number_integer() || !r.contains("component") ||
-        !r.contains("field"))
-        return DriverError("\"get\" needs \"object\" (an id), \"component\" and \"field\"");
+    if (!r.contains("object") || !r["object"].is_number_integer())
+        return DriverError("\"get\" needs \"object\" (an id), and \"component\" to read one of its fields");
+    if (r.contains("component") && !r["component"].is_string())
+        return DriverError("\"component\" is a type name");
+    if (r.contains("field") && (!r["field"].is_string() || !r.contains("component")))
+        return DriverError("\"field\" is a field name, with its \"component\"");
     const auto id = r["object"].get<std::int64_t>();
     Engine::GameObject* o = id < 0 ? nullptr : world.FindById(static_cast<std::uint64_t>(id));
     if (!o) return DriverError("no object with id " + r["object"].dump());
-    const std::string type = r["component"].get<std::string>();
-    const std::string field = r["field"].get<std::string>();
     auto* scene = world.GetSystem<Engine::SceneSystem>();
     const Engine::ComponentRegistry* registry = scene ? &scene->Registry() : nullptr;
+    Engine::WorldIdMapper mapper(&world, registry);
+    if (!r.contains("component")) {
+        Json all = Json::array();
+        for (Engine::Component* c : o->Components())
+            all.push_back(Readable(ComponentName(world, *c), Engine::ReadFields(*c, mapper)));
+        return Json{{"ok", true}, {"components", all}};
+    }
+    const std::string type = r["component"].get<std::string>();
     for (Engine::Component* c : o->Components()) {
         if (ComponentName(world, *c) != type) continue;
-        Engine::WorldIdMapper mapper(&world, registry);
-        Json fields = Engine::FieldsToJson(*c, mapper);
-        if (!fields.contains(field)) return DriverError(type + " has no field " + field);
-        return Json{{"ok", true}, {"value", fields[field]}};
+        const Engine::ReadableFields read = Engine::ReadFields(*c, mapper);
+        if (!r.contains("field")) {
+            Json answer = Readable(type, read);
+            answer["ok"] = true;
+            return answer;
+        }
+        const std::string field = r["field"].get<std::string>();
+        auto it = read.values.find(field);
+        if (it == read.values.end())
+            return DriverError(type + " has no field " + field + "; it has " + Names(read.values));
+        return Json{{"ok", true}, {"value", *it}};
     }
     return DriverError("object " + std::to_string(id) + " has no " + type);
 }

@@ -31,4 +31,20 @@ TEST(OptionsTest, RefusesMalformedOptions) {
     }
 }
 
+TEST(OptionsTest, StartTakesOnlyAGameOfTheCatalogue) {
+    for (const char* game : {"TheRightShape", "PlayPianoMelody4", "DrawAPumpkin"}) {
+        auto r = ParseOptions({"--start", game});
+        EXPECT_EQ(r.error, "") << game;
+        EXPECT_EQ(r.options.start, game);
+    }
+    // The parents' area, the loading scene, menus, the wardrobe and unknown names are not games.
+    for (const char* scene : {"Help", "Loading", "MainMenu", "NumbersMenu", "Wardrobe", "GamePlaceholder",
+                              "PlayPianoMelody", "NoSuchScene", "theRightShape", "TheRightShape "}) {
+        auto r = ParseOptions({std::string("--start=") + scene});
+        EXPECT_NE(r.error.find("--start"), std::string::npos) << scene << ": " << r.error;
+        EXPECT_NE(r.error.find("game id"), std::string::npos) << scene << ": " << r.error;
+        EXPECT_NE(r.error.find(scene), std::string::npos) << scene << ": " << r.error;
+    }
+}
+
 }  // namespace

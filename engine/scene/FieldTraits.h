@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -314,6 +315,32 @@ struct FieldTraits<std::vector<E>> {
     }
     static std::string Name() { return "List<" + FieldTraits<E>::Ops().typeName() + ">"; }
     MOSSARIA_FIELD_OPS(FieldKind::List, Name())
+};
+
+/// A map by name is an object of values (runtime state mostly: volumes by type, outfits by kind).
+template <class E>
+struct FieldTraits<std::map<std::string, E>> {
+    using T = std::map<std::string, E>;
+    static nlohmann::json Save(const T& v, ReferenceMapper& r) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, e] : v)
+            out[key] = FieldTraits<E>::Save(e, r);
+        return out;
+    }
+    static void Load(T& v, const nlohmann::json& j, ReferenceMapper& r) {
+        if (!j.is_object()) {
+            r.Error("expected an object of values, found " + std::string(j.type_name()));
+            return;
+        }
+        // Every entry is made before any loads: deferred references keep pointing at the right values.
+        v.clear();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            v[it.key()];
+        for (auto it = j.begin(); it != j.end(); ++it)
+            FieldTraits<E>::Load(v[it.key()], *it, r);
+    }
+    static std::string Name() { return "Map<" + FieldTraits<E>::Ops().typeName() + ">"; }
+    MOSSARIA_FIELD_OPS(FieldKind::Map, Name())
 };
 
 template <FieldRecord R>

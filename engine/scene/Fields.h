@@ -1,11 +1,15 @@
 #pragma once
 // Serialised fields. A component lists its data fields once, in VisitFields; the same list serves loading
-// scene files, copying by Instantiate, validation and the automation driver's reads.
+// scene files, copying by Instantiate, validation and the automation driver's reads. Beside them it lists
+// the runtime state a test may read (a score, a lock): read-only, never loaded from a file, never copied
+// by Instantiate; a file that names one gets a problem.
 //
 //   void VisitFields(Engine::FieldVisitor& v) override {
 //       v.Field("_speed", _speed);            // float
 //       v.Field("_shellTemplate", _shell);    // Ref<GameObject>
 //       v.Field("_colors", _colors);          // std::vector<Color>
+//       v.State("Score", _score);             // runtime state, read by the driver's get
+//       v.State("Empty", [this] { return _items.empty(); });  // computed only when read
 //   }
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -38,7 +42,8 @@ enum class FieldKind {
     ComponentRef,
     List,
     Record,
-    Actions
+    Actions,
+    Map
 };
 
 /// Kinds of asset a field can name; each is a path under assets/ without its extension's folder.
@@ -87,7 +92,14 @@ public:
     virtual ~FieldVisitor() = default;
     template <class T>
     void Field(const char* name, T& value);
+    /// Runtime state under `name`: a member, or a function returning the value (called only by a visitor
+    /// that reads state). Types are those of fields, plus std::map<std::string, V>.
+    template <class T>
+    void State(const char* name, const T& value);
     virtual void Visit(const char* name, void* value, const FieldOps& ops) = 0;
+    /// Whether VisitState wants the runtime state; loading and copying leave it false and never see it.
+    virtual bool ReadsState() const { return false; }
+    virtual void VisitState(const char*, const void*, const FieldOps&) {}
 };
 
 /// A plain record stored inside a component field (a list of them is common).
@@ -108,6 +120,17 @@ namespace Engine {
 template <class T>
 void FieldVisitor::Field(const char* name, T& value) {
     Visit(name, &value, FieldTraits<T>::Ops());
+}
+template <class T>
+void FieldVisitor::State(const char* name, const T& value) {
+    if (!ReadsState()) return;
+    if constexpr (std::is_invocable_v<const T&>) {
+        using V = std::remove_cvref_t<std::invoke_result_t<const T&>>;
+        const V computed = value();
+        VisitState(name, &computed, FieldTraits<V>::Ops());
+    } else {
+        VisitState(name, &value, FieldTraits<T>::Ops());
+    }
 }
 }  // namespace Engine
 

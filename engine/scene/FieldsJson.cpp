@@ -19,6 +19,33 @@ void WorldIdMapper::LoadObject(const nlohmann::json& data, std::function<bool(Ga
     if (!assign(target)) errors.push_back("object " + data.dump() + " lacks the component this field needs");
 }
 
+namespace {
+
+class ReadVisitor final : public FieldVisitor {
+public:
+    explicit ReadVisitor(ReferenceMapper& refs) : _refs(refs) {}
+    void Visit(const char* name, void* value, const FieldOps& ops) override {
+        result.values[name] = ops.save(value, _refs);
+    }
+    bool ReadsState() const override { return true; }
+    void VisitState(const char* name, const void* value, const FieldOps& ops) override {
+        result.values[name] = ops.save(value, _refs);
+        result.state.emplace_back(name);
+    }
+    ReadableFields result;
+
+private:
+    ReferenceMapper& _refs;
+};
+
+}  // namespace
+
+ReadableFields ReadFields(Component& component, ReferenceMapper& mapper) {
+    ReadVisitor read(mapper);
+    component.VisitFields(read);
+    return std::move(read.result);
+}
+
 nlohmann::json FieldsToJson(Component& component, ReferenceMapper& mapper) {
     JsonSaveVisitor save(mapper);
     component.VisitFields(save);

@@ -33,6 +33,15 @@ nlohmann::json FieldsToJson(Component& component, ReferenceMapper& mapper);
 /// The same with references as the target object's Id() (null for none).
 nlohmann::json FieldsToJson(Component& component);
 
+/// What the automation driver may read of a component: every serialised field, then its runtime state.
+struct ReadableFields {
+    /// Values by name, references as the mapper saves them.
+    nlohmann::json values = nlohmann::json::object();
+    /// The names in `values` that are runtime state, in declaration order.
+    std::vector<std::string> state;
+};
+ReadableFields ReadFields(Component& component, ReferenceMapper& mapper);
+
 /// Loads the fields present in `data` into the component; the rest keep their values. Returns the
 /// problems (unknown field names included), empty when all went well.
 std::vector<std::string> FieldsFromJson(Component& component, const nlohmann::json& data, const World& world,

@@ -34,18 +34,23 @@ private:
     size_t _matched = 0;
 };
 
-// The declared field names of a component, asked for only when a file names one it lacks.
+// The declared field and state names of a component, asked for only when a file names one it lacks.
 class FieldNames final : public FieldVisitor {
 public:
     void Visit(const char* name, void*, const FieldOps&) override { _names.push_back(name); }
-    bool Knows(const std::string& key) const {
-        for (const char* k : _names)
+    bool ReadsState() const override { return true; }
+    void VisitState(const char* name, const void*, const FieldOps&) override { _state.push_back(name); }
+    bool Knows(const std::string& key) const { return Has(_names, key); }
+    bool IsState(const std::string& key) const { return Has(_state, key); }
+
+private:
+    static bool Has(const std::vector<const char*>& names, const std::string& key) {
+        for (const char* k : names)
             if (key == k) return true;
         return false;
     }
-
-private:
     std::vector<const char*> _names;
+    std::vector<const char*> _state;
 };
 
 bool IsId(const Json& j) {
@@ -323,7 +328,10 @@ void SceneBuild::LoadFields(Component& component, const Json& fields) {
     FieldNames names;
     component.VisitFields(names);
     for (auto& [key, value] : fields.items())
-        if (!names.Knows(key)) _at.field = key, Report("unknown field");
+        if (names.IsState(key))
+            _at.field = key, Report("runtime state, set by the game and never by a file");
+        else if (!names.Knows(key))
+            _at.field = key, Report("unknown field");
     _at.field = {};
 }
 

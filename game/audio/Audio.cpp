@@ -10,6 +10,7 @@ void Audio::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_identifier", _identifier);
     v.Field("_type", _type);
     v.Field("_volumeFactor", _volumeFactor);
+    v.State("Source", _source);
 }
 
 void Audio::Awake() {

@@ -1,11 +1,14 @@
 #include "game/audio/SoundController.h"
 
+#include <map>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
 #include "engine/core/World.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Fields.h"
 #include "game/shell/NotificationsHelper.h"
 
 namespace Quillfin::Audio {
@@ -34,6 +37,18 @@ const char* SoundController::VolumeKey(AudioType audioType) {
             return VoicesVolumeId;
     }
     return MusicVolumeId;
+}
+
+void SoundController::VisitFields(Engine::FieldVisitor& v) {
+    // No serialised fields: its sounds are its children. Runtime state only, for tests to read.
+    v.State("VolumeSettings", [this] {
+        return std::map<std::string, float>{{"Music", _volumeSettings.Music()},
+                                            {"SoundEffects", _volumeSettings.SoundEffects()},
+                                            {"Voices", _volumeSettings.Voices()}};
+    });
+    v.State("_audioSources", _audioSources);
+    v.State("_currentVoice", _currentVoice);
+    v.State("_lockedVoice", _lockedVoice);
 }
 
 void SoundController::Awake() {

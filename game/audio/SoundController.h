@@ -57,6 +57,8 @@ public:
     /// The preference key of a type's volume.
     static const char* VolumeKey(AudioType audioType);
 
+    void VisitFields(Engine::FieldVisitor& v) override;
+
 protected:
     void Awake() override;
     void Start() override;

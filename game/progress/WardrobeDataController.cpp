@@ -1,5 +1,7 @@
 #include "game/progress/WardrobeDataController.h"
 
+#include <map>
+
 #include "engine/core/LongLived.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,6 +18,14 @@ WardrobeDataController::~WardrobeDataController() {
 
 void WardrobeDataController::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_outfits", _outfits);
+    // What the axolotl wears now, by kind ("Clothes", "Hat"), for tests to read.
+    v.State("Current", [this] {
+        std::map<std::string, std::string> worn;
+        for (WardrobeOutfitType type : {WardrobeOutfitType::Clothes, WardrobeOutfitType::Hat})
+            if (GroupOf(type)) worn[std::string(TypeName(type))] = GetCurrentOutfit(type);
+        return worn;
+    });
+    v.State("NewOutfits", [this] { return NewOutfits(); });
 }
 
 void WardrobeDataController::Awake() {

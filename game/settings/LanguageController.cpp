@@ -1,8 +1,8 @@
 #include "game/settings/LanguageController.h"
 
 #include "engine/platform/PreferenceStore.h"
-#include "game/audio/AudiosController.h"
 #include "game/audio/SoundController.h"
+#include "game/shell/AudioHelper.h"
 
 namespace Quillfin::UI::Settings {
 
@@ -29,6 +29,44 @@ void LanguageController::SelectCurrentLocale() {
     }
 }
 
+std::string LanguageController::LocaleToShow() {
+    const Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
+    std::string code = store ? store->GetString(SelectedLocaleId, "") : std::string();
+    if (code.empty())
+        if (const Engine::Localization* loc = Engine::Localization::Current())
+            code = loc->SelectedLocale().code;
+    return code;
+}
+
+void LanguageController::ShowStoredLocale() {
+    const std::string code = LocaleToShow();
+    if (_shownCode && *_shownCode == code) return;
+    LanguageRadioButton* match = nullptr;
+    for (const Engine::Ref<LanguageRadioButton>& button : _radioButtons) {
+        LanguageRadioButton* b = button.Get();
+        if (!b) continue;
+        // Shown for the first time, the buttons are not set up yet: next frame.
+        if (!b->GetToggle()) return;
+        if (!match && b->LocaleCode() == code) match = b;
+    }
+    if (match) {
+        // Showing is not choosing: nothing is stored or announced.
+        match->GetToggle()->SetIsOnWithoutNotify(true);
+        bool othersOff = true;
+        for (const Engine::Ref<LanguageRadioButton>& button : _radioButtons) {
+            LanguageRadioButton* b = button.Get();
+            if (!b || b == match) continue;
+            b->GetToggle()->SetIsOnWithoutNotify(false);
+            othersOff = othersOff && !b->GetToggle()->IsOn();
+        }
+        // The row's group joins its toggles only as they are shown, after this controller; until then it
+        // refuses to switch off what it thinks is its last button on. Next frame, then.
+        if (!othersOff) return;
+    }
+    // A code no button has leaves the row as it is.
+    _shownCode = code;
+}
+
 std::optional<Engine::Locale> LanguageController::GetLocaleFromCode(const std::string& code) {
     const Engine::Localization* loc = Engine::Localization::Current();
     if (!loc) return std::nullopt;
@@ -38,6 +76,9 @@ std::optional<Engine::Locale> LanguageController::GetLocaleFromCode(const std::s
 }
 
 void LanguageController::OnEnable() {
+    // Shown again: the language may have been chosen elsewhere meanwhile.
+    _shownCode.reset();
+    ShowStoredLocale();
     if (_listening) {
         *_listening = true;
         return;
@@ -64,8 +105,8 @@ Engine::Routine LanguageController::LanguageChangedRoutine() {
         sound->PlayAudio(Audio::AudioIdentifier::TouchItem, false);
     // A frame later, so the voice is taken in the new language.
     co_await Engine::NextFrame();
-    if (Audio::AudiosController* audios = Audio::AudiosController::Instance())
-        audios->PlayAudio(Audio::AudioIdentifier::Language, false);
+    // The scene's voice, or the long-lived one over a scene without its own (the main menu).
+    Utils::AudioHelper::PlayAudio(Audio::AudioIdentifier::Language, false);
 }
 
 }  // namespace Quillfin::UI::Settings

@@ -35,6 +35,7 @@ public:
     void VisitFields(Engine::FieldVisitor& v) override {
         v.Field("_text", _text);
         v.Field("_animator", _animator);
+        v.State("AnswerSet", _answerSet);
     }
 
 protected:

@@ -56,7 +56,11 @@ public:
     /// The year a check would read from the boxes, or -1 when they do not hold a number.
     int GetYearOfBirth() const;
 
-    void VisitFields(Engine::FieldVisitor& v) override { v.Field("_answers", _answers); }
+    void VisitFields(Engine::FieldVisitor& v) override {
+        v.Field("_answers", _answers);
+        v.State("MaximumYear", _maximumYear);
+        v.State("CheckingYear", _checkingYear);
+    }
 
 private:
     SecurityAnswer* GetFirstUnsetAnswer() const;

@@ -4,14 +4,18 @@
 
 namespace Quillfin::UI::Settings {
 
-void VolumeController::Start() {
+void VolumeController::ShowStoredVolumes() {
     Audio::SoundController* sound = Audio::SoundController::Instance();
     if (!sound) return;
     const VolumeSettings& volumes = sound->VolumeSettings();
     // Showing the stored values is not a change: nothing is written back.
-    if (Engine::Slider* s = _musicSlider.Get()) s->SetValueWithoutNotify(volumes.Music());
-    if (Engine::Slider* s = _soundEffectsSlider.Get()) s->SetValueWithoutNotify(volumes.SoundEffects());
-    if (Engine::Slider* s = _voicesSlider.Get()) s->SetValueWithoutNotify(volumes.Voices());
+    Show(_musicSlider.Get(), volumes.Music());
+    Show(_soundEffectsSlider.Get(), volumes.SoundEffects());
+    Show(_voicesSlider.Get(), volumes.Voices());
+}
+
+void VolumeController::Show(Engine::Slider* slider, float volume) {
+    if (slider && slider->Value() != volume) slider->SetValueWithoutNotify(volume);
 }
 
 void VolumeController::UpdateMusicVolume() {

@@ -9,8 +9,9 @@
 namespace Quillfin::UI::Settings {
 
 /// Sliders over 0-1 for music, sound effects and voices (each may be missing). They show the sound
-/// controller's volumes when the panel starts; moving one changes and stores that volume at once. Without
-/// a sound controller the sliders keep their scene values and change nothing.
+/// controller's volumes whenever they are shown, and follow a volume changed elsewhere (another copy of
+/// the controls) while shown; moving one changes and stores that volume at once. Without a sound
+/// controller the sliders keep their scene values and change nothing.
 class VolumeController : public Engine::Component {
 public:
     /// Bound to each slider's value change.
@@ -27,9 +28,14 @@ public:
     }
 
 protected:
-    void Start() override;
+    void OnEnable() override { ShowStoredVolumes(); }
+    void Start() override { ShowStoredVolumes(); }
+    // Three comparisons a frame: the sliders follow a volume set by another copy of the controls.
+    void LateUpdate() override { ShowStoredVolumes(); }
 
 private:
+    void ShowStoredVolumes();
+    static void Show(Engine::Slider* slider, float volume);
     static void Update(Audio::AudioType type, const Engine::Slider* slider);
 
     Engine::Ref<Engine::Slider> _musicSlider;

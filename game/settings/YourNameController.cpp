@@ -26,8 +26,20 @@ void YourNameController::Awake() {
     field->onSelect.push_back([self] {
         if (YourNameController* c = self.Get()) c->OnSelect();
     });
+    field->SetTextWithoutNotify(StoredName());
+}
+
+std::string YourNameController::StoredName() {
     const Engine::PreferenceStore* store = Engine::PreferenceStore::Current();
-    field->SetTextWithoutNotify(store ? store->GetString(YourNamePrefs, "") : std::string());
+    return store ? store->GetString(YourNamePrefs, "") : std::string();
+}
+
+void YourNameController::ShowStoredName() {
+    Engine::InputField* field = _inputField.Get();
+    // Never under the child's fingers; the field keeps the name as typed while it is the stored one.
+    if (!field || field->IsFocused()) return;
+    const std::string stored = StoredName();
+    if (Trim(field->Text()) != stored) field->SetTextWithoutNotify(stored);
 }
 
 std::string YourNameController::Trim(const std::string& name) {

@@ -9,8 +9,9 @@
 
 namespace Quillfin::UI::Settings {
 
-/// Fills the field with the stored name when created and listens to it; at the end of editing stores the
-/// typed name without the white space around it (the field keeps the text as typed).
+/// Fills the field with the stored name when created and whenever it is shown, follows a name stored
+/// elsewhere (another copy of the controls) while shown, and listens to it; at the end of editing stores
+/// the typed name without the white space around it (the field keeps the text as typed).
 class YourNameController : public Engine::Component {
 public:
     /// Preference keys: the name (string) and the first-launch flag that it was asked (integer).
@@ -28,8 +29,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { ShowStoredName(); }
+    // One lookup a frame, as the greeting does: the field follows a name typed in another copy.
+    void LateUpdate() override { ShowStoredName(); }
 
 private:
+    static std::string StoredName();
+    void ShowStoredName();
+
     Engine::Ref<Engine::InputField> _inputField;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "game/data/DataController.h"
 #include "game/shell/Animations.h"
 #include "game/shell/GameNames.h"
 #include "game/shell/GamesHelper.h"
@@ -27,16 +26,10 @@ void GamePlaceholder::Start() {
 }
 
 void GamePlaceholder::Celebrate() {
-    const std::string game = Utils::GamesHelper::GetGameName();
-    if (auto* data = Data::DataController::Instance()) {
-        if (Data::GameData* entry = data->Games().Find(game)) {
-            entry->IncrementSuccesses();
-            data->SaveGameSuccesses(game, true);
-        }
-    }
+    // A cheer and nothing more: a success is counted by a game's end, which also runs the challenge check
+    // and the congratulations; storing one here would unlock outfits unannounced for a game not played.
     if (Engine::Animator* axolotl = _axolotl.Get())
         axolotl->SetTrigger(std::string(Utils::Animations::Happy));
-    ShowSuccesses();
 }
 
 void GamePlaceholder::ShowSuccesses() {

@@ -8,12 +8,12 @@
 
 namespace Quillfin::UI {
 
-/// On the placeholder scene's object tagged "GameController". Shows the game of the active scene; a tap
-/// on the axolotl counts one success for it (stored at once) and makes the axolotl cheer. Says the scene
-/// is ready when it starts, as a game scene's music controller does.
+/// On the placeholder scene's object tagged "GameController". Shows the game of the active scene and its
+/// stored successes; a tap on the axolotl makes it cheer and stores nothing. Says the scene is ready when
+/// it starts, as a game scene's music controller does.
 class GamePlaceholder : public Engine::Component {
 public:
-    /// One success for the game being played, and a cheer.
+    /// The axolotl's cheer.
     void Celebrate();
 
     void VisitFields(Engine::FieldVisitor& v) override;

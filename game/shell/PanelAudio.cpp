@@ -1,7 +1,7 @@
 #include "game/shell/PanelAudio.h"
 
-#include "game/audio/AudiosController.h"
 #include "game/audio/SoundController.h"
+#include "game/shell/AudioHelper.h"
 
 namespace Quillfin::Utils {
 
@@ -14,7 +14,8 @@ void PanelAudio::PlayVoiceWithLock(Audio::AudioIdentifier id) {
 }
 
 void PanelAudio::PlaySceneAudio(Audio::AudioIdentifier id) {
-    if (auto* scene = Audio::AudiosController::Instance()) scene->PlayAudio(id, false);
+    // The main menu has no audio controller of its own: its voices are the long-lived ones.
+    AudioHelper::PlayAudio(id, false);
 }
 
 }  // namespace Quillfin::Utils

@@ -12,7 +12,7 @@ public:
     static void PlaySoundEffect(Audio::AudioIdentifier id);
     /// A voice with the voice lock, through the sound controller.
     static void PlayVoiceWithLock(Audio::AudioIdentifier id);
-    /// A clip through the scene's own audio controller (voice not locked).
+    /// A clip through the scene's own audio controller, else the sound controller (voice not locked).
     static void PlaySceneAudio(Audio::AudioIdentifier id);
 };
 

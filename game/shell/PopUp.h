@@ -31,6 +31,7 @@ public:
         v.Field("_successSprite", _successSprite);
         v.Field("_errorSprite", _errorSprite);
         v.Field("_savingSprite", _savingSprite);
+        v.State("_action", [this] { return HasAction(); });  // whether one is set
     }
 
 private:

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Fields.h"
 #include "game/data/MenuHelper.h"
+#include "game/settings/UISecurity.h"
+#include "game/shell/BlinkButton.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/NotificationsHelper.h"
 #include "game/shell/ScenesHelper.h"
@@ -23,6 +25,17 @@ void UIController::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_returnButton", _returnButton);
     v.Field("_nextButton", _nextButton);
     v.Field("_gameBar", _gameBar);
+    // Runtime state a test reads through the driver.
+    v.State("_mode", _mode);
+    v.State("_previousRandomGame", _previousRandomGame);
+    v.State("PreviousScene", PreviousScene);
+    v.State("ReloadingScene", ReloadingScene);
+    v.State("_loadingScene", _loadingScene);
+    v.State("CanRemoveCongrats", CanRemoveCongrats);
+    v.State("_endGame", _endGame);
+    v.State("_settingsButton", _settingsButton);
+    v.State("UIStatus", _uiStatus);
+    v.State("_uiSecurity", _uiSecurity);
 }
 
 void UIController::Awake() {
@@ -46,7 +59,12 @@ void UIController::LoadScene(std::string_view scene, bool soundEffect) {
 }
 
 void UIController::LoadSceneWithLoadingScreen(std::string_view scene) {
-    StartRoutine(LoadSceneWithLoadingScreenRoutine(std::string(scene)));
+    // A newer curtain replaces the older one: the sequence still opening after the last scene change would
+    // take this one down before its scene is there, and one still closing would load a scene no longer asked.
+    _sceneLoadedRoutine.Stop();
+    _curtainRoutine.Stop();
+    _curtainSceneRequestFrame = kCurtainClosing;
+    _curtainRoutine = StartRoutine(LoadSceneWithLoadingScreenRoutine(std::string(scene)));
 }
 
 Engine::Routine UIController::LoadSceneWithLoadingScreenRoutine(std::string scene) {
@@ -54,11 +72,19 @@ Engine::Routine UIController::LoadSceneWithLoadingScreenRoutine(std::string scen
     PlayUISoundEffect();
     if (Loading::LoadingScreen* curtain = _loadingScreen.Get()) curtain->GetGameObject().SetActive(true);
     co_await Engine::Wait(LoadingSceneAnimationTime);
+    _curtainSceneRequestFrame = GetWorld().FrameCount();
     LoadScene(scene, false);
 }
 
 void UIController::SceneLoaded() {
-    StartRoutine(SceneLoadedRoutine());
+    // The scene being left may still say it is ready (late, or on the frame of the change): the curtain
+    // waits for the scene it was raised for, which switches in at the end of the frame of the request.
+    if (_curtainSceneRequestFrame == kCurtainClosing ||
+        (_curtainSceneRequestFrame >= 0 && GetWorld().FrameCount() <= _curtainSceneRequestFrame))
+        return;
+    _curtainSceneRequestFrame = kNoCurtain;
+    _sceneLoadedRoutine.Stop();
+    _sceneLoadedRoutine = StartRoutine(SceneLoadedRoutine());
 }
 
 Engine::Routine UIController::SceneLoadedRoutine() {

@@ -1,5 +1,6 @@
 #pragma once
 // The one place that changes scenes: previous scene, loading curtain, play modes.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/audio/AudioIdentifier.h"
+#include "game/settings/UIStatus.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/PopUpSprite.h"
-#include "game/settings/UIStatus.h"
 
 namespace Quillfin::UI {
 
@@ -156,6 +157,13 @@ private:
     // The current scene's settings button, found when the congratulations are dismissed.
     Engine::Ref<BlinkButton> _settingsButton;
     Engine::RoutineHandle _congratsRoutine;
+    // The curtain's two sequences: closing and changing scene, then opening once the new scene is ready.
+    Engine::RoutineHandle _curtainRoutine;
+    Engine::RoutineHandle _sceneLoadedRoutine;
+    // The frame in which the curtain asked for its scene; while closing, or with no curtain, a marker.
+    static constexpr std::int64_t kNoCurtain = -1;
+    static constexpr std::int64_t kCurtainClosing = -2;
+    std::int64_t _curtainSceneRequestFrame = kNoCurtain;
     UI::UIStatus _uiStatus = UI::UIStatus::Closed;
     Engine::Ref<Security::UISecurity> _uiSecurity;
 };

@@ -108,8 +108,8 @@ def stop_on_signal(exe, tmp):
     expect(game.send({"do": "click", "name": "game-TheRightColor"})["ok"], "game")
     expect(game.send({"do": "until", "scene": "TheRightColor", "timeout": 30})["ok"], "in the game")
     game.send({"do": "advance", "seconds": 1})
-    # A game still on its placeholder counts a success with its cheer button; one that has its own scene
-    # by now is simply left as it is.
+    # A game still on its placeholder counts nothing with its cheer button (only a game's end does); one
+    # that has its own scene by now is simply left as it is.
     cheered = game.send({"do": "click", "name": "CheerButton"})["ok"]
     game.proc.send_signal(signal.SIGINT)
     expect(game.proc.wait(timeout=30) == 0, "exit code after SIGINT")
@@ -118,7 +118,7 @@ def stop_on_signal(exe, tmp):
         with open(os.path.join(profile, "preferences.json")) as f:
             saved = json.load(f)
         keys = {e["key"]: e["value"] for e in saved["entries"]}
-        expect(keys.get("TheRightColor-successes") == 1, keys)
+        expect("TheRightColor-successes" not in keys, keys)
 
 
 if __name__ == "__main__":

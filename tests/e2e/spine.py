@@ -96,15 +96,17 @@ def first_run(exe, profile):
             game.goto("BackButton", menu)
         game.goto("BackButton", "MainMenu")
 
-    # A game from its menu, one success on its placeholder (a tap on the axolotl), and a "new" mark cleared.
+    # A game not built yet, from its menu: its placeholder shows the stored successes, and the axolotl
+    # cheers on a tap without counting one (only a game's end counts).
     game.goto("NumbersMenu", "NumbersMenu")
     game.goto("game-CountTo9", "CountTo9")
+    expect(game.get("Count", "UIText", "_text") == "3", "the placeholder does not show the stored successes")
     for _ in range(3):
         game.ok(do="click", name="CheerButton")
+    expect(game.get("Count", "UIText", "_text") == "3", "a cheer on the placeholder counted a success")
     game.goto("ReturnButton", "NumbersMenu")
     prefs = game.ok(do="prefs")
     expect(prefs["prefs"].get("CountTo9-successes", {}).get("value") == 3, prefs)
-    expect(prefs["flushed"], "progress must be flushed at once")
     game.goto("BackButton", "MainMenu")
 
     # The curtain: shown for exactly the fifteen marked games, whichever menu starts them.
@@ -173,10 +175,12 @@ def second_run(exe, profile):
 def main(exe):
     profile = tempfile.mkdtemp(prefix="mossaria-spine-")
     try:
-        # A "new" mark from a previous version: the main menu's puzzles badge, cleared by starting the game.
+        # A "new" mark from a previous version: the main menu's puzzles badge, cleared by starting the game;
+        # and three successes of a game not built yet.
         with open(f"{profile}/preferences.json", "w") as f:
             json.dump({"format": "mossaria-preferences", "version": 1,
-                       "entries": [{"key": "MakeATurtle-new", "type": "string", "value": "True"}]}, f)
+                       "entries": [{"key": "MakeATurtle-new", "type": "string", "value": "True"},
+                                   {"key": "CountTo9-successes", "type": "int", "value": 3}]}, f)
         first_run(exe, profile)
         second_run(exe, profile)
     finally:

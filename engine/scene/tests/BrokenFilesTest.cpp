@@ -54,6 +54,8 @@ TEST_F(BrokenFilesTest, EachBrokenFileGetsItsLine) {
          "scenes/Bad.json: A[1]: Fish: _speed: expected a number, found string"},
         {"scenes/Bad.json", Scene("{" + fishA + R"({"_sped": 1}}]})"),
          "scenes/Bad.json: A[1]: Fish: _sped: unknown field"},
+        {"scenes/Bad.json", Scene("{" + fishA + R"({"eaten": 3}}]})"),
+         "scenes/Bad.json: A[1]: Fish: eaten: runtime state, set by the game and never by a file"},
         {"scenes/Bad.json", Scene("{" + fishA + R"(3}]})"),
          "scenes/Bad.json: A[1]: Fish: fields: expected an object of fields, found number"},
         {"scenes/Bad.json", Scene(R"({"id": 1, "name": "A", "components": [{"type": "Whale"}]})"),

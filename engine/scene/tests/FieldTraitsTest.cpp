@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/FieldsJson.h"
 
 using namespace Engine;
 
@@ -35,6 +36,7 @@ struct Everything : Component {
     Ref<Everything> self;
     std::vector<int> numbers;
     std::vector<Entry> entries;
+    std::map<std::string, Ref<GameObject>> named;
     void VisitFields(FieldVisitor& v) override {
         v.Field("flag", flag);
         v.Field("count", count);
@@ -49,6 +51,22 @@ struct Everything : Component {
         v.Field("self", self);
         v.Field("numbers", numbers);
         v.Field("entries", entries);
+        v.Field("named", named);
+    }
+};
+
+// A score game's shape: a serialised goal, a runtime score, a runtime value computed on demand.
+struct Scored : Component {
+    int goal = 10;
+    int score = 0;
+    int computed = 0;  // how often the computed state ran
+    void VisitFields(FieldVisitor& v) override {
+        v.Field("_goal", goal);
+        v.State("Score", score);
+        v.State("Left", [this] {
+            ++computed;
+            return std::map<std::string, int>{{"answers", score}};
+        });
     }
 };
 
@@ -85,6 +103,7 @@ TEST(FieldTraitsTest, EveryKindRoundTrips) {
     src.self = Ref<Everything>(src);
     src.numbers = {1, 2, 3};
     src.entries = {{"x", Color::White()}, {"y", Color::Black()}};
+    src.named = {{"home", Ref<GameObject>(a)}, {"away", Ref<GameObject>(b)}};
 
     IdMapper mapper(world);
     JsonSaveVisitor save(mapper);
@@ -103,6 +122,8 @@ TEST(FieldTraitsTest, EveryKindRoundTrips) {
     EXPECT_EQ(dst.mood, Mood::Happy);
     EXPECT_EQ(dst.entries[1].label, "y");
     EXPECT_EQ(save.result["mood"], 3);
+    EXPECT_EQ(dst.named.at("away").Get(), &b);
+    EXPECT_EQ(save.result["named"], (nlohmann::json{{"away", b.Id()}, {"home", a.Id()}}));
 }
 
 TEST(FieldTraitsTest, MalformedValuesAreReportedAndKeepDefaults) {
@@ -121,6 +142,7 @@ TEST(FieldTraitsTest, MalformedValuesAreReportedAndKeepDefaults) {
         {R"({"entries": [{"label": "x", "bogus": 1}]})", "unknown field \"bogus\""},
         {R"({"sprite": 3})", "expected an asset name"},
         {R"({"mood": 99999999999})", "enumeration number out of range"},
+        {R"({"named": [1]})", "expected an object of values"},
     };
     World world;
     auto& c = world.CreateObject("o").AddComponent<Everything>();
@@ -139,6 +161,28 @@ TEST(FieldTraitsTest, MalformedValuesAreReportedAndKeepDefaults) {
     FieldTraits<Color>::Load(hex, "#ff000080", mapper);
     EXPECT_FLOAT_EQ(hex.r, 1.0f);
     EXPECT_NEAR(hex.a, 0.5f, 0.01f);
+}
+
+TEST(FieldTraitsTest, RuntimeStateIsReadButNeverSavedLoadedOrComputedForThem) {
+    World world;
+    auto& c = world.CreateObject("o").AddComponent<Scored>();
+    c.score = 7;
+    IdMapper mapper(world);
+    const ReadableFields read = ReadFields(c, mapper);
+    EXPECT_EQ(read.values, (nlohmann::json{{"_goal", 10}, {"Score", 7}, {"Left", {{"answers", 7}}}}));
+    EXPECT_EQ(read.state, (std::vector<std::string>{"Score", "Left"}));
+    EXPECT_EQ(c.computed, 1);
+
+    JsonSaveVisitor save(mapper);
+    c.VisitFields(save);
+    EXPECT_EQ(save.result, (nlohmann::json{{"_goal", 10}}));
+    const nlohmann::json data = {{"_goal", 3}, {"Score", 1}};
+    JsonLoadVisitor load(data, mapper);
+    c.VisitFields(load);
+    EXPECT_EQ(load.UnknownKeys(), std::vector<std::string>{"Score"});
+    EXPECT_EQ(c.goal, 3);
+    EXPECT_EQ(c.score, 7);
+    EXPECT_EQ(c.computed, 1) << "only a reader of state computes it";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
         fish._friends = {Ref<GameObject>(child), Ref<GameObject>(outside)};
         fish._onEaten.Add(Ref<GameObject>(root), "Fish", "Eat", 1);
         fish._points = 9;
+        fish.eaten = 4;
         auto& follower = child->AddComponent<Follower>();
         follower._root = Ref<GameObject>(root);
         follower._body = Ref<Fish>(fish);
@@ -53,6 +54,7 @@ TEST_F(InstantiateTest, ChildOfTheCopyRefersToTheCopysRoot) {
     EXPECT_EQ(fish->_friends[1].Get(), outside);
     EXPECT_EQ(fish->_onEaten.calls[0].target.Get(), &copy);
     EXPECT_EQ(fish->_points, 9);
+    EXPECT_EQ(fish->eaten, 0) << "runtime state is never copied";
     // The original is untouched.
     EXPECT_EQ(child->GetComponent<Follower>()->_root.Get(), root);
 

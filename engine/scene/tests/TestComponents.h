@@ -64,6 +64,7 @@ struct Fish : Component {
         v.Field("_friends", _friends);
         v.Field("_stripes", _stripes);
         v.Field("_onEaten", _onEaten);
+        v.State("eaten", eaten);
     }
     void Eat(int points) {
         eaten += points;

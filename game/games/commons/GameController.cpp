@@ -11,6 +11,8 @@ namespace Quillfin::Games::Commons {
 
 void GameController::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_achievementSubMenu", _achievementSubMenu);
+    v.State("Successes", _successes);
+    v.State("_gameName", _gameName);
 }
 
 void GameController::Start() {

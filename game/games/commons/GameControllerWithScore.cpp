@@ -10,6 +10,7 @@ void GameControllerWithScore::VisitFields(Engine::FieldVisitor& v) {
     GameController::VisitFields(v);
     v.Field("_scoreText", _scoreText);
     v.Field("_goal", _goal);
+    v.State("Score", _score);
 }
 
 void GameControllerWithScore::Start() {

@@ -24,6 +24,10 @@ void ShapeGameController::VisitFields(Engine::FieldVisitor& v) {
     GameControllerWithScore::VisitFields(v);
     v.Field("PossibleGoals", _possibleGoals);
     v.Field("PossibleShapes", _possibleShapes);
+    v.State("Goals", _goals);
+    v.State("Help", Help);
+    v.State("_frame", _frame);
+    v.State("_ending", _ending);
 }
 
 void ShapeGameController::Start() {

@@ -19,6 +19,8 @@ void ColorNTag::VisitFields(Engine::FieldVisitor& v) {
 void TheRightColorController::VisitFields(Engine::FieldVisitor& v) {
     ShapeGameController::VisitFields(v);
     v.Field("Colors", _colors);
+    v.State("_colorsToInstantiate", _colorsToInstantiate);
+    v.State("_shape", _shape);
 }
 
 void TheRightColorController::Start() {

@@ -2,6 +2,7 @@
 // "TheRightShape": three different outlines; each shape goes to the outline of its kind.
 #include <vector>
 
+#include "engine/scene/Fields.h"
 #include "game/games/shapes/ShapeGameController.h"
 
 namespace Quillfin::Games::Shapes::Shapes {
@@ -11,6 +12,11 @@ public:
     /// The templates still to be shown, in order (tests read it).
     const std::vector<Engine::Ref<Engine::GameObject>>& ShapesToInstantiate() const {
         return _shapesToInstantiate;
+    }
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        ShapeGameController::VisitFields(v);
+        v.State("_shapesToInstantiate", _shapesToInstantiate);
     }
 
 protected:

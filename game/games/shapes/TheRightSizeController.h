@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Fields.h"
 #include "game/audio/AudioIdentifier.h"
 #include "game/games/shapes/ShapeGameController.h"
 
@@ -14,6 +15,12 @@ struct SizeNTag {
     std::string Tag;
     float SizeRatio = 1;
     Audio::AudioIdentifier AudioIdentifier = Audio::AudioIdentifier::None;
+
+    void VisitFields(Engine::FieldVisitor& v) {
+        v.Field("Tag", Tag);
+        v.Field("SizeRatio", SizeRatio);
+        v.Field("AudioIdentifier", AudioIdentifier);
+    }
 };
 
 class TheRightSizeController : public ShapeGameController {
@@ -23,6 +30,12 @@ public:
 
     /// The size of each shape still to come, in order (tests read it).
     const std::vector<SizeNTag>& SizesToInstantiate() const { return _sizesToInstantiate; }
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        ShapeGameController::VisitFields(v);
+        v.State("_sizesToInstantiate", _sizesToInstantiate);
+        v.State("_shape", _shape);
+    }
 
 protected:
     void Start() override;

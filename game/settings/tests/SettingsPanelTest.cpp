@@ -96,6 +96,7 @@ TEST_F(Panel, ALanguageButtonSelectsAndStoresItsLanguage) {
     // A first start shows the language in use without choosing it for good.
     EXPECT_TRUE(en->IsOn());
     EXPECT_FALSE(store->HasKey("selected-locale"));
+    audio->TakePlays();
     ASSERT_TRUE(Tap("Language-fr"));
     EXPECT_TRUE(fr->IsOn());
     EXPECT_FALSE(en->IsOn());
@@ -103,6 +104,11 @@ TEST_F(Panel, ALanguageButtonSelectsAndStoresItsLanguage) {
     EXPECT_EQ(store->GetString("selected-locale", ""), "fr");
     world->Tick();
     EXPECT_EQ(Get<Engine::UIText>("Greeting")->Text(), "Bonjour !");
+    // The new language speaks, from the long-lived voices when the scene has none of its own.
+    bool spoken = false;
+    for (const Engine::AudioPlayRecord& play : audio->TakePlays())
+        spoken = spoken || play.identifier == static_cast<int>(Quillfin::Audio::AudioIdentifier::Language);
+    EXPECT_TRUE(spoken);
 }
 
 TEST_F(Panel, SettingsSurviveARestart) {

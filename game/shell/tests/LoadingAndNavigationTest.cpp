@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/platform/Localization.h"
 #include "game/data/DataController.h"
@@ -227,6 +228,62 @@ TEST_F(LocalizedShell, TheCurtainCoversExactlyTheMarkedGamesAndGoesAway) {
         EXPECT_FALSE(curtain->ActiveSelf()) << entry.Id;
     }
     EXPECT_EQ(curtained, 15);
+}
+
+// A curtain raised while the last scene's curtain sequence is still opening: the older sequence must not
+// take the new curtain down before the scene it was raised for is there.
+TEST_F(LocalizedShell, ACurtainLiftsOnlyForTheSceneItWasRaisedFor) {
+    ASSERT_TRUE(StartToMainMenu());
+    UIController& ui = *UIController::Instance();
+    Engine::GameObject* curtain = nullptr;
+    for (auto* o : world->Objects())
+        if (o->Name() == "Curtain") curtain = o;
+    ASSERT_NE(curtain, nullptr);
+    ui.LoadScene("EventsMenu", true);
+    ASSERT_TRUE(RunUntilScene("EventsMenu", 1));
+    GamesHelper::LoadGame("PlayPianoMelody7");  // no curtain
+    ASSERT_TRUE(RunUntilScene("PlayPianoMelody", 1));
+    world->Tick();  // the piano scene says it is ready
+    ui.LoadPreviousScene();
+    ASSERT_TRUE(RunUntilScene("EventsMenu", 1));
+    world->Tick();
+    GamesHelper::LoadGame("DrawAPumpkin");
+    ASSERT_TRUE(curtain->ActiveSelf());
+    int frame = 0;
+    for (; frame < 60 && world->ActiveSceneName() != "DrawAPumpkin"; ++frame) {
+        world->Tick();
+        ASSERT_TRUE(curtain->ActiveSelf())
+            << "uncovered at frame " << frame << " in " << world->ActiveSceneName();
+        EXPECT_TRUE(ui.IsLoadingScene()) << frame;
+    }
+    ASSERT_EQ(world->ActiveSceneName(), "DrawAPumpkin");
+    // The curtain closes for half a second before the change.
+    EXPECT_GE(frame, 15);
+    // The new scene says it is ready on its first frame; the curtain opens for half a second, then goes.
+    for (int i = 0; i < 15; ++i) {
+        world->Tick();
+        EXPECT_TRUE(curtain->ActiveSelf()) << "frame " << i << " after the change";
+    }
+    for (int i = 0; i < 3; ++i)
+        world->Tick();
+    EXPECT_FALSE(curtain->ActiveSelf());
+    EXPECT_FALSE(ui.IsLoadingScene());
+
+    // The scene being left says it is ready while the next curtain closes (a game whose parts come late):
+    // the curtain stays closed over the screen until the scene it was raised for is there.
+    auto* animator = curtain->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    GamesHelper::LoadGame("MakeASnowman");
+    world->RunFrames(3);
+    ui.SceneLoaded();
+    for (frame = 0; frame < 60 && world->ActiveSceneName() != "MakeASnowman"; ++frame) {
+        world->Tick();
+        ASSERT_TRUE(curtain->ActiveSelf()) << frame;
+        ASSERT_TRUE(animator->IsInState("Close")) << "opening at frame " << frame;
+    }
+    ASSERT_EQ(world->ActiveSceneName(), "MakeASnowman");
+    world->RunFrames(20);
+    EXPECT_FALSE(curtain->ActiveSelf());
 }
 
 TEST_F(LocalizedShell, RandomModeNeverRepeatsAndDrawsOnlyEligibleGames) {

@@ -279,9 +279,11 @@ def placeholder_scene():
     s.add("count-pill", "Successes", [rect(0, 220, 220, 90, (0.5, 0.5), (0.5, 0.5)),
                                        image(color=CORAL, radius=45, raycast=False)], parent="card")
     s.add("count", "Count", [stretch(), text("0", 56, "#ffffff", True)], parent="count-pill")
-    # A see-through button over the mascot: a tap is a "won" round of the game to come.
+    # A see-through button over the mascot: a tap makes it cheer (and counts nothing: only a game's end does).
     s.add("cheer", "CheerButton", [rect(370, 60, 560, 620, (0.5, 0.5), (0.5, 0.5)), image(color="#ffffff00"),
                                    button([call("game", "GamePlaceholder", "Celebrate")])], parent="canvas")
+    # The settings button every game scene has: the long-lived panels find it by its tag.
+    s.use("settings-button", "SettingsButton", parent="canvas")
     s.write(SCENES / "GamePlaceholder.json")
 
 
