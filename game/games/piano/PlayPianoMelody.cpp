@@ -14,6 +14,17 @@ void PlayPianoMelody::VisitFields(Engine::FieldVisitor& v) {
     PlayPianoController::VisitFields(v);
     v.Field("_yourTurn", _yourTurn);
     v.Field("_skipButton", _skipButton);
+    v.State("Steps", _steps);
+    v.State("_currentStep", _currentStep);
+    v.State("DoIndex", DoIndex);
+    v.State("ReIndex", ReIndex);
+    v.State("MiIndex", MiIndex);
+    v.State("FaIndex", FaIndex);
+    v.State("SolIndex", SolIndex);
+    v.State("_help", _help);
+    v.State("_demonstrating", _demonstrating);
+    v.State("_childsTurn", _childsTurn);
+    v.State("_ending", _ending);
 }
 
 ShellNote* PlayPianoMelody::ShellAt(int index) const {

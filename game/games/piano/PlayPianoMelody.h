@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Fields.h"
 #include "game/games/piano/PlayPianoController.h"
 #include "game/games/piano/ShellNote.h"
 
@@ -29,13 +30,20 @@ public:
     /// One note of the melody: the shell to play and the pause after it beyond NotePressTime.
     class Step {
     public:
+        Step() = default;
         Step(ShellNote* n, float w) : _note(n), _wait(w) {}
         ShellNote* Note() const { return _note.Get(); }
         float Wait() const { return _wait; }
 
+        /// Read by the driver only (the game's state, never scene data).
+        void VisitFields(Engine::FieldVisitor& v) {
+            v.Field("Note", _note);
+            v.Field("Wait", _wait);
+        }
+
     private:
         Engine::Ref<ShellNote> _note;
-        float _wait;
+        float _wait = 0;
     };
 
     /// Bound to the skip button: during the demonstration, stops it and starts the child's turn at once;

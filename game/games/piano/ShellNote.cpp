@@ -1,5 +1,6 @@
 #include "game/games/piano/ShellNote.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioIdentifier.h"
 #include "game/games/commons/GameAudio.h"
@@ -15,6 +16,9 @@ void ShellNote::VisitFields(Engine::FieldVisitor& v) {
     v.Field("_disabledColor", _disabledColor);
     v.Field("_playedColor", _playedColor);
     v.Field("_wrongColor", _wrongColor);
+    v.State("_isEnabled", _isEnabled);
+    v.State("_playPianoController", _playPianoController);
+    v.State("_spriteRenderer", _spriteRenderer);
 }
 
 void ShellNote::Awake() {
@@ -51,6 +55,7 @@ Engine::Routine ShellNote::PlayDisabledRoutine() {
 
 void ShellNote::Enable(bool enable) {
     _playDisabledRoutine.Stop();
+    if (enable && !_isEnabled) _enabledFrame = Engine::Time::FrameCount();
     _isEnabled = enable;
     Tint(enable ? _enabledColor : _disabledColor);
 }
@@ -61,7 +66,12 @@ void ShellNote::RightShell(bool rightShell, bool nextShell) {
 }
 
 void ShellNote::OnPointerDown(const Engine::PointerEventData&) {
+    const std::int64_t frame = Engine::Time::FrameCount();
     if (_isEnabled) {
+        // Fingers landing together (a whole hand on the piano) play one note per shell: a shell lit by
+        // another finger's note in this very frame, or pressed already in it, lets the press pass.
+        if (frame <= _enabledFrame || frame == _pressedFrame) return;
+        _pressedFrame = frame;
         ShellPressed();
         if (PlayPianoController* controller = _playPianoController.Get()) {
             controller->PlayNote(Note);

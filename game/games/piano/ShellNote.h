@@ -1,5 +1,6 @@
 #pragma once
 // One key of the piano: a sea shell that sounds its note when the child touches it while it is playable.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -64,6 +65,9 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     bool _isEnabled = true;
     Engine::RoutineHandle _playDisabledRoutine;
+    // Frames of the last time the shell became playable and of its last counted press.
+    std::int64_t _enabledFrame = -1;
+    std::int64_t _pressedFrame = -1;
 };
 
 }  // namespace Quillfin::Games::PlayPiano

@@ -5,6 +5,7 @@
 #include "game/games/piano/MusicalNote.h"
 #include "game/games/piano/Note.h"
 #include "game/games/piano/tests/PianoWorld.h"
+#include "game/shell/PlayPianoMelodies.h"
 
 namespace PianoTest {
 namespace {
@@ -27,7 +28,6 @@ TEST_P(EachMelody, TheDemonstrationSoundsItsNotesInOrderAndTheChildsTurnFollows)
     OpenGame(game);
     ASSERT_NE(Melody(), nullptr);
     EXPECT_EQ(Melody()->GameName(), game);
-    const double shown = world->GameTime();
     ASSERT_TRUE(RunUntilChildsTurn());
     const std::vector<Melodies::TableStep>& table = Melodies::Table(melody);
     const std::vector<Heard> notes = Notes();
@@ -35,7 +35,7 @@ TEST_P(EachMelody, TheDemonstrationSoundsItsNotesInOrderAndTheChildsTurnFollows)
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(notes[i].id, SoundOf(table[i].note)) << game << " note " << i;
         if (i == 0) {
-            EXPECT_NEAR(notes[0].at - shown, Piano::PlayPianoMelody::MelodyWaitings, kSlack) << game;
+            EXPECT_NEAR(notes[0].at - startedAt, Piano::PlayPianoMelody::MelodyWaitings, kSlack) << game;
         } else {
             EXPECT_NEAR(notes[i].at - notes[i - 1].at,
                         Piano::PlayPianoMelody::NotePressTime + table[i - 1].wait, kSlack)
@@ -158,6 +158,9 @@ TEST_F(PianoWorld, OddPlayCountsEachNoteOnceAndWinsOnce) {
     for (const char* note : {"Do", "Re", "Sol"})
         Touch(Shell(note));
     EXPECT_EQ(Melody()->CurrentStep(), -1);
+    // So does a step reported before the tune started (a press that beat the dimming of the shells).
+    Melody()->Next();
+    EXPECT_EQ(Melody()->CurrentStep(), -1);
     ASSERT_TRUE(TapSkip());
     const auto& table = Melodies::Table(Melodies::AuClairDeLaLune);
     for (size_t step = 0; step < table.size(); ++step) {
@@ -224,6 +227,29 @@ TEST_F(PianoWorld, FreePlaySoundsEveryTouchAndSendsItsNoteLeftUntilItIsGone) {
     EXPECT_TRUE(Symbols().empty());
     // Free play never ends and never counts.
     EXPECT_EQ(store->GetInt("PlayPianoFree-successes", 0), 0);
+}
+
+TEST_F(PianoWorld, AMelodyWithoutShellsPlaysNothingAndNeverEnds) {
+    OpenGame("PlayPianoFree");
+    // A small scene of its own: the controller, tagged as the scene's game, with no shells at all.
+    Engine::GameObject* free = world->FindWithTag("GameController");
+    ASSERT_NE(free, nullptr);
+    free->SetActive(false);
+    Engine::GameObject& o = world->CreateObject("GameController");
+    o.SetTag("GameController");
+    auto& game = o.AddComponent<Melodies>();
+    Run(1);
+    ASSERT_EQ(Melody(), &game);
+    EXPECT_EQ(game.Steps().size(),
+              Melodies::Table(Quillfin::Games::PlayPiano::PlayPianoMelodies::Melody).size());
+    for (const auto& step : game.Steps())
+        EXPECT_EQ(step.Note(), nullptr);
+    game.SkipAnimation();
+    EXPECT_TRUE(game.ChildsTurn());
+    EXPECT_EQ(game.CurrentStep(), 0);
+    Run(3 * kFps);
+    EXPECT_FALSE(game.Ending());
+    EXPECT_TRUE(Notes().empty());
 }
 
 }  // namespace

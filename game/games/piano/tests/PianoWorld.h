@@ -66,6 +66,9 @@ protected:
             << game;
         heard.clear();
         Listen();
+        // The controller starts on the scene's first frame.
+        startedAt = world->GameTime();
+        Run(1);
     }
     // Adds the plays since the last call to `heard`.
     void Listen() {
@@ -156,6 +159,7 @@ protected:
     Engine::AudioSystem* audio = nullptr;
     Engine::InputSystem* input = nullptr;
     std::vector<Heard> heard;
+    double startedAt = 0;
 };
 
 }  // namespace PianoTest
