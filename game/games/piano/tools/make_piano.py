@@ -20,9 +20,11 @@ NOTES = [("Do", "#FF6B6B", 11), ("Re", "#FFB24C", 12), ("Mi", "#FFE14D", 13), ("
          ("Sol", "#5CB8FF", 15)]
 WRONG_ANSWER, YOUR_TURN_VOICE = 6, 20
 
-# The shells' row on the sand (world units). The row spans 10.6 units, inside a 4:3 screen's 13.3.
+# The shells' row on the sand (world units), inside a 4:3 screen's 13.3.
 SHELL_Y = -2.35
-SHELL_GAP = 2.3
+SHELL_GAP = 2.4
+# Big enough for a small finger; the row then spans 11.9 units.
+SHELL_SCALE = 1.1
 SHELL_X = [SHELL_GAP * (i - 2) for i in range(len(NOTES))]
 # Where a note's symbol starts, above its shell.
 SYMBOL_Y = -0.55
@@ -140,8 +142,8 @@ def pointing_axolotl(scene, root, parent):
     for order, (part, position, _) in enumerate(parts):
         transform = {"position": position + [0]}
         if part == "arm_left":
-            # Pointing down to the left, where the shells are.
-            transform["rotation"] = -35
+            # Raised towards the shells below on the left.
+            transform["rotation"] = -60
         scene.add(f"{root}-{part}", part, [sprite(f"axolotl/{part}", 50 + order)], parent=root,
                   transform=transform)
     scene.add(f"{root}-bubble", "Bubble", [sprite("piano/your_turn", 49)], parent=root,
@@ -181,7 +183,7 @@ def piano_scene(game, controller, melody):
             {"type": "ShellNote", "fields": {"Note": note, "IsTheNextShell": True, "_enabledColor": ENABLED,
                                              "_disabledColor": DISABLED, "_playedColor": PLAYED,
                                              "_wrongColor": WRONG}}],
-            transform={"position": [SHELL_X[i], SHELL_Y, 0]})
+            transform={"position": [SHELL_X[i], SHELL_Y, 0], "scale": [SHELL_SCALE, SHELL_SCALE]})
     s.add("played-notes", "PlayedNotes", [], transform={"position": [0, 0, -0.5]})
 
     if melody:
