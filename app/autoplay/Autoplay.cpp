@@ -113,7 +113,7 @@ std::string Autoplay::PlayOne(const std::string& gameId) {
     std::string line;
     if (!solver) {
         line = gameId + " not won: no solver for " + gameId;
-    } else if (std::string gaveUp = solver->Play(_robot, gameId); !gaveUp.empty()) {
+    } else if (std::string gaveUp = PlayWith(*solver, gameId); !gaveUp.empty()) {
         line = gameId + " not won: " + gaveUp;
     } else {
         // The win shows as one more success in the stored progress, as a parent would see it.
@@ -135,6 +135,16 @@ std::string Autoplay::PlayOne(const std::string& gameId) {
     // Back home for the next game; a robot stuck in a game says so, but this game's line stands.
     if (!GoToMainMenu(reason)) std::fprintf(stderr, "robot: after %s: %s\n", gameId.c_str(), reason.c_str());
     return line;
+}
+
+std::string Autoplay::PlayWith(Solver& solver, const std::string& gameId) {
+    std::string gaveUp = solver.Play(_robot, gameId);
+    // A finger a solver left on the screen would hold the next screen's buttons down.
+    if (_robot.IsDown(0) || _robot.IsDown(1) || _robot.IsDown(2)) {
+        std::fprintf(stderr, "robot: %s's solver left a finger down; lifting it\n", gameId.c_str());
+        _robot.ReleaseAll();
+    }
+    return gaveUp;
 }
 
 bool Autoplay::WaitForScene(const std::string& scene, std::string& reason) {

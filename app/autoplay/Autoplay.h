@@ -8,6 +8,7 @@
 namespace Mossaria {
 
 class Robot;
+class Solver;
 class SolverRegistry;
 struct EngineContext;
 struct Options;
@@ -33,6 +34,8 @@ public:
     static std::vector<std::string> MenuPath(const std::string& gameId);
 
 private:
+    // The solver's play; what it left pressed is lifted after it.
+    std::string PlayWith(Solver& solver, const std::string& gameId);
     void Settle();
     bool WaitForScene(const std::string& scene, std::string& reason);
     bool GoToMainMenu(std::string& reason);

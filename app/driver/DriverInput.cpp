@@ -1,6 +1,9 @@
 // touch, tap, drag and click: pointer events injected through the input system exactly as a device sends
-// them, one frame apart, so the UI and the game see nothing a real finger would not make.
+// them, one frame apart (several fingers' in one frame when they land together), so the UI and the game
+// see nothing a real finger would not make.
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/driver/Driver.h"
 #include "app/driver/DriverCommands.h"
@@ -36,15 +39,28 @@ class Fingers {
 public:
     explicit Fingers(Driver& driver) : _driver(driver) {}
 
+    struct Event {
+        int finger = 0;
+        Engine::PointerPhase phase = Engine::PointerPhase::Began;
+        Engine::Vec2 screen{};
+    };
+
     // Sends one event and runs the frame that dispatches it.
     bool Send(int finger, Engine::PointerPhase phase, Engine::Vec2 screen) {
+        return SendTogether({{finger, phase, screen}});
+    }
+
+    // Sends the events in order and runs one frame that dispatches them all, as fingers landing together.
+    bool SendTogether(const std::vector<Event>& events) {
         Engine::InputSystem* input = _driver.GetWorld().GetSystem<Engine::InputSystem>();
         if (!input) return false;
-        Engine::PointerEventData e;
-        e.finger = finger;
-        e.phase = phase;
-        e.screen = screen;
-        input->Inject(e);
+        for (const Event& event : events) {
+            Engine::PointerEventData e;
+            e.finger = event.finger;
+            e.phase = event.phase;
+            e.screen = event.screen;
+            input->Inject(e);
+        }
         _driver.Step();
         return true;
     }
@@ -79,6 +95,53 @@ std::optional<int> FingerOf(const Json& r, std::string& error) {
         return std::nullopt;
     }
     return r["finger"].get<int>();
+}
+
+// One finger's phase and point, from a "touch" request or one entry of its "fingers".
+std::optional<Fingers::Event> TouchEvent(Engine::World& world, const Json& r, std::string& error) {
+    if (!r.is_object()) {
+        error = "each of \"fingers\" must be an object";
+        return std::nullopt;
+    }
+    auto finger = FingerOf(r, error);
+    if (!finger) return std::nullopt;
+    auto phase = PhaseOf(r.value("phase", std::string()));
+    if (!phase) {
+        error = "\"phase\" must be began, moved, ended or cancelled";
+        return std::nullopt;
+    }
+    auto at = PointOf(world, r, error);
+    if (!at) return std::nullopt;
+    return Fingers::Event{*finger, *phase, *at};
+}
+
+// The events of a "touch": one finger, or up to three in "fingers" for the same frame. All are checked
+// before any is sent, so a bad entry sends nothing.
+std::optional<std::vector<Fingers::Event>> TouchEvents(Engine::World& world, const Json& r,
+                                                       std::string& error) {
+    if (!r.contains("fingers")) {
+        auto one = TouchEvent(world, r, error);
+        if (!one) return std::nullopt;
+        return std::vector<Fingers::Event>{*one};
+    }
+    const Json& list = r["fingers"];
+    if (!list.is_array() || list.empty() || list.size() > Engine::InputSystem::kMaxFingers) {
+        error = "\"fingers\" must list one to three fingers";
+        return std::nullopt;
+    }
+    std::vector<Fingers::Event> events;
+    for (const Json& entry : list) {
+        auto e = TouchEvent(world, entry, error);
+        if (!e) return std::nullopt;
+        // Two phases of one finger in one frame would be a finger in two places at once.
+        for (const Fingers::Event& earlier : events)
+            if (earlier.finger == e->finger) {
+                error = "finger " + std::to_string(e->finger) + " is listed twice in \"fingers\"";
+                return std::nullopt;
+            }
+        events.push_back(*e);
+    }
+    return events;
 }
 
 // A point inside the widget where a press really reaches it (not covered by a canvas above it).
@@ -134,14 +197,19 @@ Json Click(Driver& driver, const Json& r) {
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("touch", [&driver](const Json& r) {
         std::string error;
-        auto finger = FingerOf(r, error);
-        if (!finger) return DriverError(error);
-        auto phase = PhaseOf(r.value("phase", std::string()));
-        if (!phase) return DriverError("\"phase\" must be began, moved, ended or cancelled");
-        auto at = PointOf(driver.GetWorld(), r, error);
-        if (!at) return DriverError(error);
-        if (!Fingers(driver).Send(*finger, *phase, *at)) return DriverError("no input system");
-        return Json{{"ok", true}, {"screen", ScreenJson(*at)}, {"time", driver.GetWorld().GameTime()}};
+        auto events = TouchEvents(driver.GetWorld(), r, error);
+        if (!events) return DriverError(error);
+        if (!Fingers(driver).SendTogether(*events)) return DriverError("no input system");
+        Json answer{{"ok", true}, {"time", driver.GetWorld().GameTime()}};
+        if (r.contains("fingers")) {
+            Json fingers = Json::array();
+            for (const Fingers::Event& e : *events)
+                fingers.push_back({{"finger", e.finger}, {"screen", ScreenJson(e.screen)}});
+            answer["fingers"] = fingers;
+        } else {
+            answer["screen"] = ScreenJson(events->front().screen);
+        }
+        return answer;
     });
     driver.AddCommand("tap", [&driver](const Json& r) {
         std::string error;

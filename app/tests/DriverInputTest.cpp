@@ -150,12 +150,64 @@ TEST_F(DriverInputTest, TapAndDragReachTheWorldOneFrameApartAsADeviceWould) {
     EXPECT_EQ(events[0].screen, (Engine::Vec2{640, 400}));
 }
 
+TEST_F(DriverInputTest, OneTouchCarriesSeveralFingersIntoTheSameFrame) {
+    const std::uint64_t box = world.Find("Box")->Id();
+    const Json touch = Do({{"do", "touch"},
+                           {"fingers",
+                            {{{"finger", 2}, {"phase", "began"}, {"object", box}},
+                             {{"finger", 0}, {"phase", "began"}, {"world", {-3, 0}}},
+                             {{"finger", 1}, {"phase", "began"}, {"screen", {100, 100}}}}}});
+    ASSERT_EQ(touch["ok"], true) << touch;
+    ASSERT_EQ(touch["fingers"].size(), 3u);
+    EXPECT_EQ(touch["fingers"][1]["finger"], 0);
+    EXPECT_EQ(touch["fingers"][2]["screen"], Json::array({100.0, 100.0}));
+    ASSERT_EQ(events.size(), 3u);
+    // In the order given, all in one frame.
+    EXPECT_EQ(events[0].finger, 2);
+    EXPECT_EQ(events[1].finger, 0);
+    EXPECT_EQ(events[2].finger, 1);
+    EXPECT_EQ(eventFrames[0], eventFrames[2]);
+    EXPECT_NEAR(events[0].world.x, 2, 1e-3);
+    EXPECT_EQ(counter->downs, 1);
+
+    // Each finger carries its own phase: one lifts while another moves, the next frame.
+    events.clear();
+    const Json next = Do({{"do", "touch"},
+                          {"fingers",
+                           {{{"finger", 2}, {"phase", "ended"}, {"object", box}},
+                            {{"finger", 0}, {"phase", "moved"}, {"world", {-2, 0}}}}}});
+    ASSERT_EQ(next["ok"], true) << next;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].phase, Engine::PointerPhase::Ended);
+    EXPECT_EQ(events[1].phase, Engine::PointerPhase::Moved);
+    EXPECT_EQ(eventFrames[0], eventFrames[1]);
+    EXPECT_EQ(counter->ups, 1);
+}
+
 TEST_F(DriverInputTest, BadRequestsGetErrorsAndSendNothing) {
     const Json bad[] = {
         {{"do", "touch"}, {"world", {0, 0}}},
         {{"do", "touch"}, {"phase", "hover"}, {"world", {0, 0}}},
         {{"do", "touch"}, {"phase", "began"}, {"finger", 3}, {"world", {0, 0}}},
         {{"do", "touch"}, {"phase", "began"}, {"world", {"a", 0}}},
+        // Several fingers: all are checked before any is sent.
+        {{"do", "touch"}, {"fingers", Json::array()}},
+        {{"do", "touch"}, {"fingers", {{"finger", 0}}}},
+        {{"do", "touch"}, {"fingers", Json::array({1, 2})}},
+        {{"do", "touch"},
+         {"fingers",
+          {{{"finger", 0}, {"phase", "began"}, {"world", {0, 0}}},
+           {{"finger", 0}, {"phase", "moved"}, {"world", {1, 0}}}}}},
+        {{"do", "touch"},
+         {"fingers",
+          {{{"finger", 0}, {"phase", "began"}, {"world", {0, 0}}},
+           {{"finger", 1}, {"phase", "began"}, {"world", {0, 0}}},
+           {{"finger", 2}, {"phase", "began"}, {"world", {0, 0}}},
+           {{"finger", 2}, {"phase", "began"}, {"world", {0, 0}}}}}},
+        {{"do", "touch"},
+         {"fingers",
+          {{{"finger", 0}, {"phase", "began"}, {"world", {0, 0}}},
+           {{"finger", 1}, {"phase", "began"}, {"world", {"x", 0}}}}}},
         {{"do", "tap"}},
         {{"do", "tap"}, {"object", 999999}},
         {{"do", "tap"}, {"object", -4}},

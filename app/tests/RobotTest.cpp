@@ -1,50 +1,19 @@
 // The robot child, end to end in one process: start-up, main menu, the menus, a test game won by one tap
 // of its solver, the success count before and after through the driver's preferences, and the way home.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
 
-#include "app/EngineSetup.h"
-#include "app/autoplay/Autoplay.h"
-#include "app/autoplay/Robot.h"
-#include "app/autoplay/SolverRegistry.h"
-#include "app/driver/Driver.h"
+#include "app/tests/RobotGame.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/scene/Fields.h"
-#include "engine/scene/SceneSystem.h"
-#include "game/GameRegistration.h"
 #include "game/data/GameCatalogue.h"
-#include "game/games/commons/GameController.h"
 
 using namespace Mossaria;
 
 namespace {
-
-// The test game: its one step is a tap on the pearl, which wins it.
-class RobotTestGame : public Quillfin::Games::Commons::GameController {
-public:
-    void Next() override { EndGame(); }
-};
-
-class RobotTestPearl : public Engine::Component {
-public:
-    void OnPointerDown(const Engine::PointerEventData&) override {
-        if (Engine::GameObject* game = _game.Get())
-            if (auto* controller = game->GetComponent<RobotTestGame>()) controller->Next();
-    }
-    void VisitFields(Engine::FieldVisitor& v) override { v.Field("_game", _game); }
-
-private:
-    Engine::Ref<Engine::GameObject> _game;
-};
 
 // Looks for the pearl as a child would and taps it; `where` moves the tap off it (a miss).
 class PearlSolver : public Solver {
@@ -67,68 +36,7 @@ public:
     std::string Play(Robot&, const std::string&) override { return "too hard"; }
 };
 
-// The game as main() starts it headless, with a profile of its own and the test game in place of one of
-// the catalogue's games (a code-built scene comes before the scene files).
-class RobotTest : public ::testing::Test {
-protected:
-    static constexpr const char* kGame = "TheRightColor";
-
-    RobotTest() {
-        profile = std::filesystem::temp_directory_path() /
-                  ("mossaria-robot-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(profile);
-        options.headless = true;
-        options.profileDir = profile.string();
-        world.MakeCurrent();
-        context.world = &world;
-        installed = InstallEngine(context, options);
-        driver = std::make_unique<Driver>(context);
-        if (!installed) return;
-        Quillfin::RegisterGame(world);
-        Engine::ComponentRegistry& registry = Engine::SceneSystem::Of(world)->Registry();
-        registry.Register<RobotTestGame>("RobotTestGame");
-        registry.Register<RobotTestPearl>("RobotTestPearl");
-        std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "scenes" / "RobotTestGame.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        world.RegisterScene(kGame, [this, scene = text.str()](Engine::World&) {
-            Engine::AssetProblems problems;
-            Engine::SceneSystem::Of(world)->Loader().LoadText(scene, "RobotTestGame.json", problems);
-            for (const auto& p : problems)
-                ADD_FAILURE() << p.Line();
-        });
-        world.LoadSceneNow(Quillfin::FirstScene());
-    }
-    ~RobotTest() override {
-        if (installed) {
-            world.NotifyQuit();
-            ShutdownEngine(context, options);
-        }
-        std::filesystem::remove_all(profile);
-    }
-
-    // Runs the robot over `list`; returns the exit code, the lines in `out`.
-    int Play(const std::string& list, std::string& out) {
-        Robot robot(*driver);
-        Autoplay autoplay(robot, solvers);
-        std::string error;
-        const auto games = autoplay.GamesFor(list, error);
-        EXPECT_EQ(error, "");
-        std::ostringstream lines;
-        const int code = autoplay.Run(games, lines);
-        out = lines.str();
-        return code;
-    }
-
-    std::filesystem::path profile;
-    Options options;
-    Engine::World world;
-    EngineContext context;
-    bool installed = false;
-    SolverRegistry solvers;
-    std::unique_ptr<Driver> driver;  // made once the world is in the context
-};
+class RobotTest : public RobotTestParts::RobotGameTest {};
 
 struct RobotCase {
     const char* label;

@@ -92,6 +92,16 @@ def touches_and_state(exe, tmp):
     expect(game.send({"do": "tap", "screen": [5, 795]})["ok"], "tap")
     drag = game.send({"do": "drag", "from": [0, 0], "to": [1, 1], "world": True, "seconds": 0.2})
     expect(drag["ok"], drag)
+    # Two fingers landing in one frame, then lifting in the next.
+    both = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "began", "world": [-1, 0]},
+                                                 {"finger": 1, "phase": "began", "world": [1, 0]}]})
+    expect(both["ok"] and [f["finger"] for f in both["fingers"]] == [0, 1], both)
+    lift = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "ended", "world": [-1, 0]},
+                                                 {"finger": 1, "phase": "ended", "world": [1, 0]}]})
+    expect(lift["ok"] and lift["time"] > both["time"], lift)
+    twice = game.send({"do": "touch", "fingers": [{"finger": 0, "phase": "began", "world": [0, 0]},
+                                                  {"finger": 0, "phase": "ended", "world": [0, 0]}]})
+    expect(not twice["ok"] and "twice" in twice["error"], twice)
     shot = os.path.join(tmp, "shots", "menu.png")
     expect(game.send({"do": "screenshot", "path": shot})["ok"] and os.path.getsize(shot) > 0, "screenshot")
     game.close()
