@@ -1,5 +1,6 @@
 #include "app/autoplay/SolverRegistry.h"
 
+#include "game/games/piano/solver/PianoSolver.h"
 #include "game/games/shapes/solver/ShapesSolver.h"
 
 namespace Mossaria {
@@ -19,6 +20,7 @@ std::vector<std::string> SolverRegistry::Games() const {
 void RegisterSolvers(SolverRegistry& registry) {
     // The game families add their solvers here as they arrive.
     RegisterShapesSolvers(registry);
+    RegisterPianoSolvers(registry);
 }
 
 }  // namespace Mossaria
