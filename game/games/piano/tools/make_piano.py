@@ -21,13 +21,13 @@ NOTES = [("Do", "#FF6B6B", 11), ("Re", "#FFB24C", 12), ("Mi", "#FFE14D", 13), ("
 WRONG_ANSWER, YOUR_TURN_VOICE = 6, 20
 
 # The shells' row on the sand (world units), inside a 4:3 screen's 13.3.
-SHELL_Y = -2.35
+SHELL_Y = -2.1
 SHELL_GAP = 2.4
 # Big enough for a small finger; the row then spans 11.9 units.
 SHELL_SCALE = 1.1
 SHELL_X = [SHELL_GAP * (i - 2) for i in range(len(NOTES))]
 # Where a note's symbol starts, above its shell.
-SYMBOL_Y = -0.55
+SYMBOL_Y = -0.3
 
 # The four tints (multiplied into the shell's colours): playable, dark, sounding, wrong.
 ENABLED, DISABLED, PLAYED, WRONG = "#FFFFFF", "#6E6A8C", "#FFF6C8", "#FF5A5A"
@@ -108,7 +108,81 @@ def bubble_svg():
             f'transform="rotate(-20 32 84)" fill="#FF6B6B" stroke="{INK}" stroke-width="8"/></g></svg>\n')
 
 
+def tile_svg(motif):
+    """A menu tile in the family's lavender, 300 x 300, with the game's own picture."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 300" width="300" height="300">'
+            '<defs><linearGradient id="bg" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" '
+            'stop-color="#E5DBFF"/><stop offset="1" stop-color="#C7B0FF"/></linearGradient></defs>'
+            '<rect x="10" y="14" width="280" height="280" rx="56" fill="#776999"/>'
+            f'<rect x="10" y="8" width="280" height="280" rx="56" fill="url(#bg)" stroke="{INK}" stroke-width="8" '
+            'stroke-linejoin="round"/><ellipse cx="150" cy="46" rx="100" ry="20" fill="#FFFFFF" opacity="0.3"/>'
+            f'{motif}</svg>\n')
+
+
+def small_shell(x, y, scale, colour):
+    return (f'<g transform="translate({x} {y}) scale({scale})">'
+            f'<path d="M -92 30 Q -104 -58 0 -80 Q 104 -58 92 30 Q 0 58 -92 30 Z" fill="{colour}" stroke="{INK}" '
+            'stroke-width="10" stroke-linejoin="round"/>'
+            f'<path d="M 0 36 L -50 -60 M 0 36 L -18 -74 M 0 36 L 18 -74 M 0 36 L 50 -60" stroke="{INK}" '
+            'stroke-width="7" opacity="0.45" stroke-linecap="round"/></g>')
+
+
+def small_quaver(x, y, scale, colour):
+    return (f'<g transform="translate({x} {y}) scale({scale})"><path d="M 50 14 L 50 80" stroke="{INK}" '
+            f'stroke-width="14" stroke-linecap="round"/><path d="M 50 14 Q 56 36 80 44 Q 70 56 50 46" '
+            f'fill="{INK}"/><ellipse cx="32" cy="84" rx="24" ry="18" transform="rotate(-20 32 84)" '
+            f'fill="{colour}" stroke="{INK}" stroke-width="7"/></g>')
+
+
+STROKE = f'stroke="{INK}" stroke-width="8" stroke-linejoin="round"'
+
+# Each game's own picture: free play's shells and flying notes, then a picture of each tune.
+TILES = {
+    "PlayPianoFree": "".join(small_shell(70 + 80 * i, 236, 0.36, c) for i, (_, c, _) in enumerate(NOTES[:3]))
+    + small_quaver(150, 70, 1.0, "#5CB8FF") + small_quaver(60, 110, 0.8, "#FF6B6B"),
+    # The scale: shells climbing a stair.
+    "PlayPianoMelody1": "".join(small_shell(52 + 49 * i, 238 - 34 * i, 0.26, c)
+                                for i, (_, c, _) in enumerate(NOTES)),
+    # The moon.
+    "PlayPianoMelody2": f'<path d="M 170 60 A 80 80 0 1 0 170 240 A 64 64 0 1 1 170 60 Z" fill="#FFE14D" {STROKE}/>'
+    '<circle cx="226" cy="90" r="9" fill="#FFFFFF"/><circle cx="240" cy="170" r="6" fill="#FFFFFF"/>'
+    + small_quaver(188, 160, 0.8, "#FFB24C"),
+    # The partridge.
+    "PlayPianoMelody3": f'<ellipse cx="150" cy="180" rx="84" ry="66" fill="#C98A52" {STROKE}/>'
+    f'<circle cx="206" cy="112" r="42" fill="#D9A06A" {STROKE}/><path d="M 244 108 L 272 120 L 244 130 Z" '
+    f'fill="#FFB24C" {STROKE}/><circle cx="216" cy="104" r="7" fill="{INK}"/>'
+    f'<path d="M 110 170 Q 150 130 190 176" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+    f'<path d="M 72 176 L 36 150 L 48 196 Z" fill="#A86C3C" {STROKE}/>',
+    # The starfish.
+    "PlayPianoMelody4": '<path d="M 150 48 L 178 118 L 252 122 L 194 168 L 214 242 L 150 200 L 86 242 L 106 168 '
+    f'L 48 122 L 122 118 Z" fill="#FF9F45" {STROKE}/><circle cx="130" cy="140" r="8" fill="{INK}"/>'
+    f'<circle cx="170" cy="140" r="8" fill="{INK}"/><path d="M 132 166 Q 150 182 168 166" fill="none" '
+    f'stroke="{INK}" stroke-width="7" stroke-linecap="round"/>',
+    # The fish.
+    "PlayPianoMelody5": f'<path d="M 60 160 Q 120 70 210 150 Q 120 240 60 160 Z" fill="#5CB8FF" {STROKE}/>'
+    f'<path d="M 206 150 L 262 108 L 256 196 Z" fill="#3F95DD" {STROKE}/><circle cx="100" cy="148" r="10" '
+    f'fill="{INK}"/>' + small_quaver(70, 40, 0.7, "#6BD66B"),
+    # The crab.
+    "PlayPianoMelody6": f'<ellipse cx="150" cy="186" rx="80" ry="52" fill="#FF6B6B" {STROKE}/>'
+    f'<circle cx="70" cy="106" r="30" fill="#FF6B6B" {STROKE}/><circle cx="230" cy="106" r="30" '
+    f'fill="#FF6B6B" {STROKE}/><path d="M 92 160 L 76 134 M 208 160 L 224 134" stroke="{INK}" stroke-width="8"/>'
+    f'<circle cx="124" cy="150" r="12" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/><circle cx="176" '
+    f'cy="150" r="12" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/><circle cx="124" cy="152" r="5" '
+    f'fill="{INK}"/><circle cx="176" cy="152" r="5" fill="{INK}"/>',
+    # The bell.
+    "PlayPianoMelody7": f'<path d="M 150 56 Q 88 60 86 150 Q 84 200 56 222 H 244 Q 216 200 214 150 Q 212 60 150 56 Z" '
+    f'fill="#FFD23F" {STROKE}/><circle cx="150" cy="238" r="20" fill="#FFB24C" {STROKE}/>'
+    f'<path d="M 110 50 Q 150 80 190 50 Q 170 30 150 48 Q 130 30 110 50 Z" fill="#FF5A5A" {STROKE}/>'
+    '<path d="M 116 100 Q 106 140 112 180" fill="none" stroke="#FFFFFF" stroke-width="10" opacity="0.6" '
+    'stroke-linecap="round"/>',
+}
+TILES_DIR = scenegen.ASSETS / "sprites" / "tiles" / "games"
+
+
 def write_art():
+    os.makedirs(TILES_DIR, exist_ok=True)
+    for game, motif in TILES.items():
+        (TILES_DIR / f"{game}.svg").write_text(tile_svg(motif))
     os.makedirs(SPRITES, exist_ok=True)
     for note, colour, _ in NOTES:
         (SPRITES / f"shell_{note.lower()}.svg").write_text(shell_svg(colour))
@@ -135,7 +209,7 @@ def audio_child(scene, parent, name, identifier, kind, clip):
 def pointing_axolotl(scene, root, parent):
     """The mascot, its right arm raised towards the shells, beside its speech bubble."""
     scene.add(root, "YourTurn", [], parent=parent, active=False,
-              transform={"position": [4.3, 1.9, 0], "scale": [0.62, 0.62]})
+              transform={"position": [4.5, 1.25, 0], "scale": [0.62, 0.62]})
     parts = [("tail", [0.62, -1.0], 0), ("body", [0, -0.92], 0), ("arm_left", [-0.58, -0.7], 0),
              ("arm_right", [0.58, -0.7], 0), ("gills", [0, 0.5], 0), ("head", [0, -0.36], 0),
              ("eyes", [0, 0.58], 0)]
@@ -197,8 +271,9 @@ def piano_scene(game, controller, melody):
     s.use("progress-menu", "ProgressSubMenu", parent="progress")
     s.use("settings-button", "SettingsButton", parent="canvas")
     if melody:
-        scenegen.round_button(s, "skip-button", "SkipButton", "canvas", "buttons/next", -40, -40,
-                              [scenegen.call("game", "PlayPianoMelodies", "SkipAnimation")], (1, 0), size=150)
+        # Beside the return button, mirroring the settings button: clear of the shells and the sign.
+        scenegen.round_button(s, "skip-button", "SkipButton", "canvas", "buttons/next", 230, 40,
+                              [scenegen.call("game", "PlayPianoMelodies", "SkipAnimation")], (0, 0), size=150)
 
     # The note symbols, one per shell, starting above it.
     for i, (note, colour, _) in enumerate(NOTES):
