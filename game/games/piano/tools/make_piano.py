@@ -138,13 +138,13 @@ STROKE = f'stroke="{INK}" stroke-width="8" stroke-linejoin="round"'
 
 # Each game's own picture: free play's shells and flying notes, then a picture of each tune.
 TILES = {
-    "PlayPianoFree": "".join(small_shell(70 + 80 * i, 236, 0.36, c) for i, (_, c, _) in enumerate(NOTES[:3]))
+    "PlayPianoFree": "".join(small_shell(130 + 66 * i, 228, 0.32, c) for i, (_, c, _) in enumerate(NOTES[:3]))
     + small_quaver(150, 70, 1.0, "#5CB8FF") + small_quaver(60, 110, 0.8, "#FF6B6B"),
-    # The scale: shells climbing a stair.
-    "PlayPianoMelody1": "".join(small_shell(52 + 49 * i, 238 - 34 * i, 0.26, c)
+    # The scale: shells climbing a stair (the bottom left stays clear for the level badge).
+    "PlayPianoMelody1": "".join(small_shell(96 + 42 * i, 230 - 36 * i, 0.24, c)
                                 for i, (_, c, _) in enumerate(NOTES)),
     # The moon.
-    "PlayPianoMelody2": f'<path d="M 170 60 A 80 80 0 1 0 170 240 A 64 64 0 1 1 170 60 Z" fill="#FFE14D" {STROKE}/>'
+    "PlayPianoMelody2": f'<path d="M 170 60 A 90 90 0 1 0 170 240 A 120 120 0 0 1 170 60 Z" fill="#FFE14D" {STROKE}/>'
     '<circle cx="226" cy="90" r="9" fill="#FFFFFF"/><circle cx="240" cy="170" r="6" fill="#FFFFFF"/>'
     + small_quaver(188, 160, 0.8, "#FFB24C"),
     # The partridge.
