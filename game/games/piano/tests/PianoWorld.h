@@ -14,9 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameRegistration.h"
 #include "game/audio/AudioIdentifier.h"
 #include "game/games/commons/GameAudio.h"
+#include "game/games/piano/MusicalNote.h"
 #include "game/games/piano/PlayPianoMelodiesController.h"
 #include "game/games/piano/ShellNote.h"
 #include "game/shell/GamesHelper.h"
@@ -48,7 +51,11 @@ protected:
         GameTest::InstallSceneData(*world, true);
         audio = &world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
+        // Drawn for real when a test looks at the layout on a screen of its own size.
+        if (drawn)
+            world->AddSystem(
+                std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(width, height)));
+        input = &GameTest::AddPlaySystems(*world, width, height);
         Quillfin::RegisterGame(*world);
         ASSERT_TRUE(world->LoadSceneNow(Quillfin::FirstScene()));
         ASSERT_TRUE(GameTest::RunUntilScene(*world, "MainMenu", 15));
@@ -153,6 +160,9 @@ protected:
     }
     bool TapSkip() { return GameTest::Tap(*world, *input, "SkipButton"); }
 
+    int width = kWidth;
+    int height = kHeight;
+    bool drawn = false;
     GameTest::TestProfile profile{"mossaria-piano"};
     Engine::PreferenceStore* store = nullptr;
     std::unique_ptr<Engine::World> world;

@@ -221,7 +221,7 @@ def pointing_axolotl(scene, root, parent):
         scene.add(f"{root}-{part}", part, [sprite(f"axolotl/{part}", 50 + order)], parent=root,
                   transform=transform)
     scene.add(f"{root}-bubble", "Bubble", [sprite("piano/your_turn", 49)], parent=root,
-              transform={"position": [-2.6, 1.3, 0], "scale": [1.3, 1.3]})
+              transform={"position": [-2.8, 1.3, 0], "scale": [1.3, 1.3]})
 
 
 def piano_scene(game, controller, melody):
