@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The piano games from the outside. The robot child opens each from the main menu through "PlayPianoMenu":
+"""The piano games from the outside. The robot child opens each from the main menu, through "PlayPianoMenu":
 the seven melodies are won and each stores its own success, free play is played and left with nothing stored.
-Then, through the driver, "PlayPianoMelody7" is opened from "EventsMenu" and played back on the lit shells to
-its congratulations."""
+"PlayPianoMelody7", which the events menu lists too, is then opened through the other of its two menus by the
+driver and played back on the lit shells to its congratulations."""
 import json
 import os
 import re
@@ -37,15 +37,18 @@ def robot_round(exe, profile, shots):
     stored = stored_successes(profile)
     expected = {f"{game}-successes": 1 for game in MELODIES}
     assert stored == expected, stored
-    # Every game was reached through the piano menu; each melody was left after its congratulations.
+    # Every game was reached through the piano menu, but melody 7, which the events menu also lists; each
+    # melody was left after its congratulations. Returns the menu the robot took to melody 7.
     taken = sorted(os.listdir(shots))
-    for scene in ("PlayPianoFree", "PlayPianoMelody"):
-        at = [i for i, name in enumerate(taken) if name.endswith(f"-{scene}.png")]
-        assert at, f"no screenshot of {scene} in {taken}"
-        for i in at:
-            assert "PlayPianoMenu" in taken[i - 1], f"{scene} not opened from PlayPianoMenu: {taken}"
+    opened = [(taken[i - 1], name) for i, name in enumerate(taken)
+              if name.endswith("-PlayPianoFree.png") or name.endswith("-PlayPianoMelody.png")]
+    assert len(opened) == len(GAMES), taken
+    for game, (menu, _) in zip(GAMES, opened):
+        allowed = ("PlayPianoMenu", "EventsMenu") if game == "PlayPianoMelody7" else ("PlayPianoMenu",)
+        assert any(m in menu for m in allowed), f"{game} opened from {menu}: {taken}"
     for game in MELODIES:
         assert any(name.endswith(f"-{game}-won.png") for name in taken), f"no congratulations of {game}"
+    return "EventsMenu" if "EventsMenu" in opened[-1][0] else "PlayPianoMenu"
 
 
 class Game:
@@ -74,11 +77,11 @@ class Game:
         assert self.proc.wait(timeout=30) == 0
 
 
-def melody_from_events_menu(exe, profile):
+def melody_seven_through(menu, exe, profile):
     game = Game(exe, profile)
     game.ok(do="until", scene="MainMenu", timeout=20)
     game.ok(do="advance", seconds=1)
-    game.goto("EventsMenu", "EventsMenu")
+    game.goto(menu, menu)
     game.goto("game-PlayPianoMelody7", "PlayPianoMelody")
     controller = game.ok(do="find", component="PlayPianoMelodies")["objects"][0]["id"]
     shells = {game.get(o["id"], "ShellNote", "Note"): o["id"]
@@ -102,9 +105,10 @@ def melody_from_events_menu(exe, profile):
 def main(exe):
     with tempfile.TemporaryDirectory() as tmp:
         profile = os.path.join(tmp, "profile")
-        robot_round(exe, profile, os.path.join(tmp, "shots"))
-        melody_from_events_menu(exe, profile)
-    print("piano end to end: free play and 7 melodies through the piano menu, melody 7 through the events menu")
+        robot_menu = robot_round(exe, profile, os.path.join(tmp, "shots"))
+        # Melody 7 once more, by the driver, through the other menu that lists it.
+        melody_seven_through("PlayPianoMenu" if robot_menu == "EventsMenu" else "EventsMenu", exe, profile)
+    print("piano end to end: free play and 7 melodies won from the main menu, melody 7 through both its menus")
 
 
 if __name__ == "__main__":
