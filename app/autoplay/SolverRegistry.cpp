@@ -1,8 +1,5 @@
 #include "app/autoplay/SolverRegistry.h"
 
-#include "game/games/piano/solver/PianoSolver.h"
-#include "game/games/shapes/solver/ShapesSolver.h"
-
 namespace Mossaria {
 
 std::unique_ptr<Solver> SolverRegistry::Make(const std::string& gameId) const {
@@ -18,9 +15,7 @@ std::vector<std::string> SolverRegistry::Games() const {
 }
 
 void RegisterSolvers(SolverRegistry& registry) {
-    // The game families add their solvers here as they arrive.
-    RegisterShapesSolvers(registry);
-    RegisterPianoSolvers(registry);
+    RegisterFamilySolvers(registry);
 }
 
 }  // namespace Mossaria

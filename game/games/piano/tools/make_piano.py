@@ -4,7 +4,6 @@ and PlayPianoMelody.json, the scene the seven melodies share). Rerun after chang
 
 Art: 100 viewBox units per world unit, outlined in the interface's ink. Gradients use percentage coordinates only
 (the loader draws fraction coordinates flat)."""
-import json
 import os
 import pathlib
 import sys
@@ -21,13 +20,13 @@ NOTES = [("Do", "#FF6B6B", 11), ("Re", "#FFB24C", 12), ("Mi", "#FFE14D", 13), ("
 WRONG_ANSWER, YOUR_TURN_VOICE = 6, 20
 
 # The shells' row on the sand (world units), inside a 4:3 screen's 13.3.
-SHELL_Y = -2.1
+SHELL_Y = -1.85
 SHELL_GAP = 2.4
 # Big enough for a small finger; the row then spans 11.9 units.
 SHELL_SCALE = 1.1
 SHELL_X = [SHELL_GAP * (i - 2) for i in range(len(NOTES))]
 # Where a note's symbol starts, above its shell.
-SYMBOL_Y = -0.3
+SYMBOL_Y = -0.05
 
 # The four tints (multiplied into the shell's colours): playable, dark, sounding, wrong.
 ENABLED, DISABLED, PLAYED, WRONG = "#FFFFFF", "#6E6A8C", "#FFF6C8", "#FF5A5A"
@@ -224,31 +223,32 @@ def pointing_axolotl(scene, root, parent):
               transform={"position": [-2.8, 1.3, 0], "scale": [1.3, 1.3]})
 
 
-def piano_scene(game, controller, melody):
-    s = scenegen.Scene()
-    scenegen.camera(s)
-    s.add("background", "Background", [sprite("backgrounds/undersea", -100)],
-          transform={"position": [0, 0, 5], "scale": [1.2, 1.2]})
-    s.add("sand", "Sand", [sprite("piano/sand", -20)], transform={"position": [0, -3.6, 1]})
-    scenegen.ui_handler(s)
+# What the game needs whole and clear of the corner buttons on every screen: the row of shells and the sign
+# above the last ones (the notes fly off to the left on their own).
+PLAY_AREA = (-6.0, -2.9, 6.0, 2.7)
+# The undersea backdrop's size in world units.
+BACKDROP = (18.0, 10.0)
 
-    fields = {"_achievementSubMenu": "progress", "_playedNotesParent": "played-notes",
-              "ShellNotes": [f"shell-{n.lower()}" for n, _, _ in NOTES]}
+
+def piano_scene(game, controller, melody):
+    s = scenegen.game_scene(
+        controller, player=None, introduction=f"voices/{game}",
+        hint_kind="StaticHelp" if melody else None, hint_position=(0, SHELL_Y, -1), area=PLAY_AREA,
+        background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
+    s.add("sand", "Sand", [sprite("piano/sand", -20)], transform={"position": [0, -3.4, 1]})
+
+    fields = s.controller_fields
+    fields.update({"_playedNotesParent": "played-notes", "ShellNotes": [f"shell-{n.lower()}" for n, _, _ in NOTES]})
     for note, _, _ in NOTES:
         fields[f"_{note.lower()}Template"] = f"note-{note.lower()}"
     if melody:
         fields.update({"_yourTurn": "your-turn", "_skipButton": "skip-button"})
-    s.add("game", "GameController", [{"type": controller, "fields": fields}], tag="GameController")
 
     # The scene's own notes: a one-shot has no long-lived fallback.
-    s.add("audio", "AudiosController", [{"type": "AudiosController"}])
     for note, _, identifier in NOTES:
         audio_child(s, "audio", note, identifier, 1, f"piano/{note.lower()}")
     if melody:
         audio_child(s, "audio", "PlayPianoMelody2", YOUR_TURN_VOICE, 2, "voices/PlayPianoMelody2")
-    s.add("introduction", "Introduction", [
-        {"type": "AudioSource", "fields": {"_clip": f"voices/{game}", "_playOnAwake": False, "_loop": False}},
-        {"type": "GameIntroduction"}])
 
     for i, (note, _, _) in enumerate(NOTES):
         s.add(f"shell-{note.lower()}", f"Shell {note}", [
@@ -259,32 +259,22 @@ def piano_scene(game, controller, melody):
                                              "_wrongColor": WRONG}}],
             transform={"position": [SHELL_X[i], SHELL_Y, 0], "scale": [SHELL_SCALE, SHELL_SCALE]})
     s.add("played-notes", "PlayedNotes", [], transform={"position": [0, 0, -0.5]})
-
     if melody:
         pointing_axolotl(s, "your-turn", None)
-        s.add("hint", "Hint", [sprite("commons/hand", 60), {"type": "StaticHelp"}], tag="Help",
-              transform={"position": [0, SHELL_Y, -1]})
-
-    scenegen.canvas(s, "canvas", "GameCanvas", 10)
-    # Where the game's progress sub-menu (its level crown) sits, clear of the settings button.
-    s.add("progress", "ProgressSubMenu", [scenegen.rect(-40, -36, 150, 150, (1, 1), (1, 1))], parent="canvas")
-    s.use("progress-menu", "ProgressSubMenu", parent="progress")
-    s.use("settings-button", "SettingsButton", parent="canvas")
-    if melody:
         # Beside the return button, mirroring the settings button: clear of the shells and the sign.
         scenegen.round_button(s, "skip-button", "SkipButton", "canvas", "buttons/next", 230, 40,
                               [scenegen.call("game", "PlayPianoMelodies", "SkipAnimation")], (0, 0), size=150)
 
     # The note symbols, one per shell, starting above it.
-    for i, (note, colour, _) in enumerate(NOTES):
-        s.add(f"note-{note.lower()}", f"Note {note}", [sprite(f"piano/note_{note.lower()}", 20),
-                                                        {"type": "MusicalNote"}],
-              transform={"position": [SHELL_X[i], SYMBOL_Y, 0]})
-        s.find(f"note-{note.lower()}")["template"] = True
+    def symbol(scene, item):
+        i, (note, _, _) = item
+        return scene.add(f"note-{note.lower()}", f"Note {note}",
+                         [sprite(f"piano/note_{note.lower()}", 20), {"type": "MusicalNote"}],
+                         transform={"position": [SHELL_X[i], SYMBOL_Y, 0]}, template=True)
+    scenegen.template_list(s, list(enumerate(NOTES)), symbol)
 
-    lines = ",\n".join("  " + json.dumps(o, ensure_ascii=False) for o in s.objects)
-    header = f"// {game}: written by game/games/piano/tools/make_piano.py; edit the script, not this file.\n"
-    (scenegen.SCENES / f"{game}.json").write_text(header + '{"objects": [\n' + lines + "\n]}\n", encoding="utf-8")
+    s.write(scenegen.SCENES / f"{game}.json",
+            header=f"{game}: written by game/games/piano/tools/make_piano.py; edit the script, not this file.")
 
 
 # The spoken words: each game's introduction, and "your turn" in the melodies.
