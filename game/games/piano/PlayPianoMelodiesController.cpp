@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/scene/Fields.h"
 #include "game/games/piano/Note.h"
 #include "game/shell/PlayPianoMelodies.h"
 
@@ -52,6 +53,12 @@ const std::vector<PlayPianoMelodiesController::TableStep>& PlayPianoMelodiesCont
         default:
             return gamme;
     }
+}
+
+void PlayPianoMelodiesController::VisitFields(Engine::FieldVisitor& v) {
+    PlayPianoMelody::VisitFields(v);
+    // The number the menu set before loading the scene (shared by every melody scene).
+    v.State("Melody", PlayPianoMelodies::Melody);
 }
 
 void PlayPianoMelodiesController::InitializeSteps() {

@@ -26,6 +26,8 @@ public:
     /// The table of a melody number; any number other than 2 to 7 plays the scale.
     static const std::vector<TableStep>& Table(int melody);
 
+    void VisitFields(Engine::FieldVisitor& v) override;
+
 protected:
     void InitializeSteps() override;
 };

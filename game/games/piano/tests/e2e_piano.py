@@ -89,6 +89,7 @@ def melody_seven_through(menu, exe, profile):
     assert sorted(shells) == ["Do", "Fa", "Mi", "Re", "Sol"], shells
     game.ok(do="until", object=controller, component="PlayPianoMelodies", field="_childsTurn", value=True,
             timeout=40)
+    assert game.get(controller, "PlayPianoMelodies", "Melody") == 7
     steps = len(game.get(controller, "PlayPianoMelodies", "Steps"))
     assert steps == 24, steps  # Jingle Bells
     for step in range(steps):
