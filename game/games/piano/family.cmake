@@ -11,3 +11,6 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_piano COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_piano.py
                                   $<TARGET_FILE:mossaria>)
 endif()
+
+# The busiest scene's frame times (game/games/piano/bench/PianoBench.cpp).
+mossaria_add_benchmark(bench_piano SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/PianoBench.cpp LIBS mossaria_app)
