@@ -8,7 +8,7 @@ namespace {
 
 struct GameFamily {
     std::string_view id;
-    std::string_view family;  // a tile under tiles/families/, or a game's own under tiles/ ("games/Id")
+    std::string_view family;  // a tile under tiles/families/
 };
 
 // One row per catalogue game, in catalogue order. The menu scenes are generated from this table too
@@ -89,14 +89,14 @@ constexpr GameFamily kGames[] = {
     {"DrawKLMNO", "drawpoints"},
     {"DrawPQRST", "drawpoints"},
     {"DrawUVWXYZ", "drawpoints"},
-    {"PlayPianoFree", "games/PlayPianoFree"},
-    {"PlayPianoMelody1", "games/PlayPianoMelody1"},
-    {"PlayPianoMelody2", "games/PlayPianoMelody2"},
-    {"PlayPianoMelody3", "games/PlayPianoMelody3"},
-    {"PlayPianoMelody4", "games/PlayPianoMelody4"},
-    {"PlayPianoMelody5", "games/PlayPianoMelody5"},
-    {"PlayPianoMelody6", "games/PlayPianoMelody6"},
-    {"PlayPianoMelody7", "games/PlayPianoMelody7"},
+    {"PlayPianoFree", "piano"},
+    {"PlayPianoMelody1", "piano"},
+    {"PlayPianoMelody2", "piano"},
+    {"PlayPianoMelody3", "piano"},
+    {"PlayPianoMelody4", "piano"},
+    {"PlayPianoMelody5", "piano"},
+    {"PlayPianoMelody6", "piano"},
+    {"PlayPianoMelody7", "piano"},
     {"DecorateTheTree", "decorate"},
     {"DrawAPumpkin", "drawpoints"},
     {"100Metres", "sports"},
@@ -122,8 +122,7 @@ void GameNames::ShowName(Engine::UIText& text, std::string_view gameId) {
 
 std::string GameNames::FamilySprite(std::string_view gameId) {
     const GameFamily* game = FindGame(gameId);
-    const std::string_view tile = game ? game->family : "shapes";
-    return (tile.find('/') == std::string_view::npos ? "tiles/families/" : "tiles/") + std::string(tile);
+    return "tiles/families/" + std::string(game ? game->family : "shapes");
 }
 
 std::vector<std::string_view> GameNames::Ids() {

@@ -19,8 +19,7 @@ public:
     /// Binds `text` to the game's name, so that it shows in the selected language and follows a language
     /// change; the id itself until the name is found.
     static void ShowName(Engine::UIText& text, std::string_view gameId);
-    /// The game's tile sprite: its family's ("tiles/families/cards") or its own
-    /// ("tiles/games/PlayPianoFree"); the shapes tile for an unknown id.
+    /// The family tile sprite ("tiles/families/cards"); the shapes tile for an unknown id.
     static std::string FamilySprite(std::string_view gameId);
     /// Every game id of the family table, in catalogue order.
     static std::vector<std::string_view> Ids();

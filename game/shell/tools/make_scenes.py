@@ -25,11 +25,6 @@ def read_games():
     return dict(re.findall(r'\{"([^"]+)", "([^"]+)"\}', text))
 
 
-def tile_sprite(family):
-    """A family's tile, or a game's own picture when the catalogue names one ("games/PlayPianoFree")."""
-    return f"tiles/{family}" if "/" in family else f"tiles/families/{family}"
-
-
 def read_menus():
     text = (ROOT / "game/data/MenuHelper.cpp").read_text()
     menus = {}
@@ -245,7 +240,10 @@ def menu_scene(menu, menus, games):
                  "", "UI", menu_entry(item),
                  {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
-            tile(s, oid, "canvas", x, y, size, tile_sprite(games[item]),
+            # A game with a tile picture of its own shows it; the others their family's.
+            own = ROOT / "assets" / "sprites" / "tiles" / "games" / f"{item}.svg"
+            picture = f"tiles/games/{item}" if own.exists() else f"tiles/families/{games[item]}"
+            tile(s, oid, "canvas", x, y, size, picture,
                  [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16,
                  component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})

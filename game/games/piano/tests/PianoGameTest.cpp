@@ -5,7 +5,6 @@
 #include "game/games/piano/MusicalNote.h"
 #include "game/games/piano/Note.h"
 #include "game/games/piano/tests/PianoWorld.h"
-#include "game/shell/GameNames.h"
 #include "game/shell/PlayPianoMelodies.h"
 
 namespace PianoTest {
@@ -251,15 +250,6 @@ TEST_F(PianoWorld, AMelodyWithoutShellsPlaysNothingAndNeverEnds) {
     Run(3 * kFps);
     EXPECT_FALSE(game.Ending());
     EXPECT_TRUE(Notes().empty());
-}
-
-TEST(PianoTiles, EachPianoGameShowsItsOwnPicture) {
-    using Quillfin::Utils::GameNames;
-    for (const char* game : {"PlayPianoFree", "PlayPianoMelody1", "PlayPianoMelody4", "PlayPianoMelody7"})
-        EXPECT_EQ(GameNames::FamilySprite(game), std::string("tiles/games/") + game);
-    // The other families keep their family's tile until they bring their own.
-    EXPECT_EQ(GameNames::FamilySprite("TheRightCard"), "tiles/families/cards");
-    EXPECT_EQ(GameNames::FamilySprite("NoSuchGame"), "tiles/families/shapes");
 }
 
 }  // namespace
