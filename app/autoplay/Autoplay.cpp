@@ -97,7 +97,8 @@ int Autoplay::Run(const std::vector<std::string>& games, std::ostream& out) {
         }
         const std::string line = PlayOne(game);
         out << line << std::endl;
-        if (line.find(" won in ") == std::string::npos) ++failures;
+        if (line.find(" won in ") == std::string::npos && line.find(" played ") == std::string::npos)
+            ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -115,6 +116,12 @@ std::string Autoplay::PlayOne(const std::string& gameId) {
         line = gameId + " not won: no solver for " + gameId;
     } else if (std::string gaveUp = PlayWith(*solver, gameId); !gaveUp.empty()) {
         line = gameId + " not won: " + gaveUp;
+    } else if (solver->Endless()) {
+        // Nothing to win; a success counted anyway would be a fault.
+        const int after = _robot.PrefInt(successesKey, before);
+        line = gameId + " played " + solver->Played() + ", successes " + std::to_string(before) + " -> " +
+               std::to_string(after);
+        if (after != before) line = gameId + " not won: a game with no win counted a success (" + line + ")";
     } else {
         // The win shows as one more success in the stored progress, as a parent would see it.
         int after = before;

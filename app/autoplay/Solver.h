@@ -13,6 +13,11 @@ public:
     virtual ~Solver() = default;
     /// Plays `gameId` to its win. Returns empty once the winning move is made, else why it gave up.
     virtual std::string Play(Robot& robot, const std::string& gameId) = 0;
+    /// A game that cannot be won (free play): Play returns empty once it has played enough, and the run
+    /// reports what it played instead of a win, with the successes unchanged.
+    virtual bool Endless() const { return false; }
+    /// What an endless game's Play did ("30 s, 112 notes").
+    virtual std::string Played() const { return {}; }
 };
 
 }  // namespace Mossaria

@@ -8,6 +8,8 @@ import sys
 import tempfile
 
 WON = re.compile(r"^(\S+) won in \d+\.\d s, successes (\d+) -> (\d+)$")
+# A game that cannot be won (free play) reports what the robot played, its successes unchanged.
+PLAYED = re.compile(r"^(\S+) played .*, successes (\d+) -> (\d+)$")
 
 
 def robot(exe, profile, *args):
@@ -27,7 +29,9 @@ def main(exe):
         code, lines, err = robot(exe, os.path.join(tmp, "solved"), "solved")
         for line in lines:
             m = WON.match(line)
-            expect(m and int(m.group(3)) == int(m.group(2)) + 1, f"not a win: {line!r}\n{err}")
+            played = PLAYED.match(line)
+            expect((m and int(m.group(3)) == int(m.group(2)) + 1) or (played and played.group(2) == played.group(3)),
+                   f"not a win: {line!r}\n{err}")
         expect(code == 0, f"exit {code} after {lines}\n{err}")
 
         # One game through the menus, with a screenshot of each screen on the way.

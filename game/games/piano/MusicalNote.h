@@ -1,0 +1,19 @@
+#pragma once
+// The little note symbol a played shell sends flying to the left.
+#include "engine/core/Component.h"
+
+namespace Quillfin::Games::PlayPiano {
+
+/// Moves its object left every frame and removes it once it is off the left of the screen.
+class MusicalNote : public Engine::Component {
+public:
+    /// World x below which the symbol is removed.
+    static constexpr float limit = -15.0f;
+    /// World units per second.
+    static constexpr float speed = 3.0f;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Quillfin::Games::PlayPiano
