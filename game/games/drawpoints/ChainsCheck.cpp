@@ -55,9 +55,17 @@ void CheckChains(const std::string& file, const nlohmann::json& document, Engine
         std::set<std::string> seen{id};
         for (std::string at = next(id); !at.empty(); at = next(at)) {
             if (!seen.insert(at).second) {
-                if (reported.insert(at).second)
+                // One report per loop, however many dots lead into it.
+                std::vector<std::string> loop{at};
+                for (std::string in = next(at); in != at; in = next(in))
+                    loop.push_back(in);
+                bool known = false;
+                for (const std::string& d : loop)
+                    known = known || reported.count(d) > 0;
+                if (!known)
                     problems.push_back({file, byId[at].label, "DrawPoint", "NextPoint",
                                         "the chain loops back to this dot: it would never end"});
+                reported.insert(loop.begin(), loop.end());
                 break;
             }
         }

@@ -9,6 +9,7 @@
 #include "game/games/commons/GameCharacter.h"
 #include "game/games/drawpoints/DrawPointsPlayer.h"
 #include "game/shell/Animations.h"
+#include "game/shell/UIController.h"
 
 namespace Quillfin::Games::DrawPoints {
 
@@ -35,6 +36,8 @@ void DrawSomethingController::VisitFields(Engine::FieldVisitor& v) {
 void DrawSomethingController::Start() {
     InitializeStepList(_parts, _steps);
     GameController::Start();
+    // A picture game opens behind the curtain, which waits for the scene to say it is ready.
+    if (UI::UIController* ui = UI::UIController::Instance()) ui->SceneLoaded();
     Next();
 }
 
