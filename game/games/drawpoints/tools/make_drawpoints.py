@@ -276,9 +276,38 @@ def drawing(s, oid, parent, strokes, colour, voice, sprite, active=True, templat
     return oid
 
 
-def base_scene(controller):
+# The spoken introduction of each game, in every offered language: what to do, then what will be drawn
+# (named with the voices' own words for the shapes, digits and letters).
+INTRODUCTIONS = {
+    "en": ("Put your finger on the blinking dot and slide from dot to dot: {}!",
+           "Join the dots to draw a pumpkin, then its eyes, its nose and its mouth!"),
+    "fr": ("Pose ton doigt sur le point qui clignote et glisse de point en point : {} !",
+           "Relie les points pour dessiner une citrouille, puis ses yeux, son nez et sa bouche !"),
+    "es": ("Pon el dedo en el punto que parpadea y deslízalo de punto en punto: ¡{}!",
+           "¡Une los puntos para dibujar una calabaza, y luego sus ojos, su nariz y su boca!"),
+    "de": ("Leg deinen Finger auf den blinkenden Punkt und zieh von Punkt zu Punkt: {}!",
+           "Verbinde die Punkte und male einen Kürbis, dann seine Augen, seine Nase und seinen Mund!"),
+}
+
+
+def introduction(game):
+    return f"Intro{game}"
+
+
+def write_introductions():
+    def change(code, tables):
+        voices = tables["Voices"]
+        sequence, pumpkin = INTRODUCTIONS[code]
+        for game, names in GAMES.items():
+            voices[introduction(game)] = sequence.format(", ".join(voices[n] for n in names))
+        voices[introduction("DrawAPumpkin")] = pumpkin
+    scenegen.update_strings(change)
+
+
+def base_scene(controller, game):
     return scenegen.game_scene(
         controller, player="DrawPointsPlayer", hint_kind="PathHelp", hint_position=(0, 0, -1),
+        introduction=f"voices/{introduction(game)}",
         area=PLAY_AREA, background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
 
 
@@ -299,7 +328,7 @@ def figure(name):
 
 
 def sequence_scene(game, names):
-    s = base_scene("DrawPointsMainController")
+    s = base_scene("DrawPointsMainController", game)
     fix_hint(s)
     steps = []
     for name in names:
@@ -373,7 +402,7 @@ def pumpkin_art():
 
 
 def pumpkin_scene():
-    s = base_scene("DrawSomethingController")
+    s = base_scene("DrawSomethingController", "DrawAPumpkin")
     fix_hint(s)
     f = s.controller_fields
     colour = "#FF8C1A"
@@ -435,6 +464,7 @@ def write_art():
 
 
 if __name__ == "__main__":
+    write_introductions()
     write_art()
     for game, names in GAMES.items():
         sequence_scene(game, names)
