@@ -93,7 +93,20 @@ private:
         const int before = robot.PrefInt(key, 0);
         if (!robot.WaitUntil([&] { return robot.PrefInt(key, 0) > before; }, kTimeout))
             return "the pumpkin was not counted as won";
+        robot.Shot(gameId + "-whole");
         if (!CloseCongratulations(robot)) return "the congratulations did not go away";
+        // The end-of-game panel that follows closes with its cross.
+        robot.WaitUntil(
+            [&] {
+                for (const Robot::Json& w : robot.Widgets())
+                    if (w.value("name", "") == "SettingsCloseButton" && w.value("interactable", false)) {
+                        robot.Click(w["id"].get<std::uint64_t>());
+                        return true;
+                    }
+                return false;
+            },
+            3);
+        robot.Wait(1);
         const Engine::Gallery* gallery = Engine::Gallery::Current();
         if (!gallery) return "no gallery for the photos";
         const std::set<std::filesystem::path> old = Pictures(gallery->Folder());
@@ -121,6 +134,18 @@ private:
         std::set<std::filesystem::path> added;
         for (const auto& p : Pictures(gallery->Folder()))
             if (!old.count(p)) added.insert(p);
+        // The pop-ups that said so close with their buttons, so that the way back is free.
+        robot.WaitUntil(
+            [&] {
+                for (const Robot::Json& w : robot.Widgets())
+                    if (w.value("name", "") == "PopUpOkButton" && w.value("interactable", false)) {
+                        robot.Click(w["id"].get<std::uint64_t>());
+                        robot.Wait(0.5);
+                        return false;
+                    }
+                return true;
+            },
+            10);
         if (added.size() != 2)
             return "the album got " + std::to_string(added.size()) + " new pictures, not 2";
         return {};

@@ -248,7 +248,7 @@ BACKDROP = (18, 10)
 
 
 def drawing(s, oid, parent, strokes, colour, voice, sprite, active=True, template=False, position=(0, 0),
-            order=4):
+            order=4, result_at=(0, 0)):
     """One drawing: its dots (a chain per stroke), the finished picture, and the controller."""
     px, py = position
     chains, objects = [], []
@@ -263,7 +263,7 @@ def drawing(s, oid, parent, strokes, colour, voice, sprite, active=True, templat
     s.add(f"{oid}-result", "Result", [
         {"type": "SpriteRenderer", "fields": {"_sprite": sprite, "_sortingOrder": order}},
         {"type": "Animator", "fields": {"_controller": "hidden"}}], parent=oid,
-          transform={"position": [0, 0, 0.1]})
+          transform={"position": [result_at[0], result_at[1], 0.1]})
     for did, nxt, (x, y) in objects:
         fields = {"NextPoint": nxt} if nxt else {}
         s.add(did, "Dot", [
@@ -344,6 +344,7 @@ def sequence_scene(game, names):
 
 PUMPKIN_BODY = closed(arc(0, -0.5, 3.6, 2.9, 90, 450, 16)[:-1])
 PUMPKIN_STEM = [(-0.4, 2.3), (-0.5, 3.5), (0.6, 3.7), (0.5, 2.3)]
+STEM_AT = (0.05, 3.0)  # the stem picture's centre, on its dots
 EYES = {  # about the left eye's centre; the second eye is the mirror image at +x
     "triangle": closed([(0, 0.6), (-0.7, -0.5), (0.7, -0.5)]),
     "round": closed(arc(0, 0, 0.7, 0.7, 90, 450, 6)[:-1]),
@@ -417,17 +418,20 @@ def pumpkin_scene():
             {"_state": "Next", "_hook": "NotifyGameControllerAfterAnimation"}]}},
         {"type": "NotifyGameControllerAfterAnimation"}])
 
-    def part(pid, variants, voice, at, same=-1):
+    # Behind the body, the stem; over it, the face.
+    orders = {"stem": 3, "body": 4}
+
+    def part(pid, variants, voice, at, same=-1, result_at=(0, 0)):
         templates = []
         for n, (strokes, sprite) in variants.items():
             tid = f"{pid}-{n}"
             templates.append(drawing(s, tid, None, strokes, colour, voice, f"drawpoints/{sprite}", template=True,
-                                     position=at, order=4 if pid in ("body", "stem") else 5))
+                                     position=at, order=orders.get(pid, 5), result_at=result_at))
         return {"Id": pid, "templates": templates, "ChosenIndex": -1, "SameIndexAs": same}
 
     parts = [
         part("body", {"body": ([PUMPKIN_BODY], "pumpkin_body")}, 0, (0, 0)),
-        part("stem", {"stem": ([PUMPKIN_STEM], "pumpkin_stem")}, 0, (0, 0)),
+        part("stem", {"stem": ([PUMPKIN_STEM], "pumpkin_stem")}, 0, (0, 0), result_at=STEM_AT),
         part("eye1", {n: ([st], f"eye_{n}") for n, st in EYES.items()}, 106, EYE_LEFT),
         part("eye2", {n: ([mirror(st)], f"eye_{n}_right") for n, st in EYES.items()}, 107, EYE_RIGHT, same=2),
         part("nose", {n: ([st], f"nose_{n}") for n, st in NOSES.items()}, 108, NOSE_AT),
