@@ -214,7 +214,8 @@ def result_svg(strokes, colour, filled):
                      f'stroke-linejoin="round"/>')
         for s in strokes:
             d = svg_path(s, False)
-            body += (f'<path d="{d}" fill="none" stroke="url(#fill)" stroke-width="48" stroke-linecap="round" '
+            # Flat colour: a gradient over a straight stroke has a bounding box of no width and draws nothing.
+            body += (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="48" stroke-linecap="round" '
                      f'stroke-linejoin="round"/>'
                      f'<path d="{d}" transform="translate(-6 -8)" fill="none" stroke="#FFFFFF" stroke-opacity="0.3" '
                      f'stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>')
