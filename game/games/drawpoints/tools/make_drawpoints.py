@@ -459,6 +459,52 @@ def pumpkin_scene():
                    "not this file.")
 
 
+TILES = ROOT / "assets" / "sprites" / "tiles" / "games"
+TILE_FIRST = {game: names[0] for game, names in GAMES.items()}
+
+
+def tile_svg(inner, size, dots):
+    """A menu tile in the family's look (the lilac card with the ink outline and its shine) holding the
+    game's own picture: `inner` is an SVG body drawn about the origin, `size` its half-extent in its units,
+    `dots` a few dots (in the same units) of the way to draw it."""
+    scale = 100 / size
+    dot = "".join(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{11 / scale:.0f}" fill="#FFFFFF" stroke="{INK}" '
+                  f'stroke-width="{6 / scale:.0f}"/>' for x, y in dots)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 300" width="300" height="300"><defs>'
+            '<linearGradient id="bg" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#CCD7FF"/>'
+            '<stop offset="1" stop-color="#8FA8FF"/></linearGradient>' + inner[0] + '</defs>'
+            '<rect x="10" y="14" width="280" height="280" rx="56" fill="#556499" stroke="none"/>'
+            '<rect x="10" y="8" width="280" height="280" rx="56" fill="url(#bg)" stroke="#5A2340" stroke-width="8" '
+            'stroke-linejoin="round"/><ellipse cx="150" cy="46" rx="100" ry="20" fill="#FFFFFF" opacity="0.3"/>'
+            f'<g transform="translate(150 154) scale({scale:.4f})">{inner[1]}{dot}</g></svg>\n')
+
+
+def write_tiles():
+    TILES.mkdir(parents=True, exist_ok=True)
+    for game, first in TILE_FIRST.items():
+        strokes, colour, _, filled = figure(first)
+        svg = result_svg(strokes, colour, filled)
+        defs = svg[svg.index("<defs>") + 6:svg.index("</defs>")]
+        body = svg[svg.index("</defs>") + 7:svg.rindex("</svg>")]
+        x0, y0, x1, y1 = bounds(strokes, 0.6)
+        size = max(-x0, x1, -y0, y1) * PPU
+        # The drawing half done: its picture with the first dots of its first chain still to join.
+        dots = [(x * PPU, -y * PPU) for x, y in resample(strokes[0])[:3]]
+        (TILES / f"{game}.svg").write_text(tile_svg((defs, body), size, dots), encoding="utf-8")
+    body = (SPRITES / "pumpkin_body.svg").read_text()
+    eye = (SPRITES / "eye_triangle.svg").read_text()
+    inner = lambda s: s[s.index(">", s.index("<svg")) + 1:s.rindex("</svg>")]
+    defs = inner(body)[inner(body).index("<defs>") + 6:inner(body).index("</defs>")]
+    pumpkin = inner(body).replace(inner(body)[inner(body).index("<defs>"):inner(body).index("</defs>") + 7], "")
+    face = "".join(f'<g transform="translate({x * PPU:.0f} {-y * PPU:.0f})">{inner(eye)}</g>'
+                   for x, y in (EYE_LEFT, EYE_RIGHT))
+    mouth = inner((SPRITES / "mouth_smile.svg").read_text())
+    face += f'<g transform="translate({MOUTH_AT[0] * PPU:.0f} {-MOUTH_AT[1] * PPU:.0f})">{mouth}</g>'
+    stem = inner((SPRITES / "pumpkin_stem.svg").read_text())
+    stem = f'<g transform="translate({STEM_AT[0] * PPU:.0f} {-STEM_AT[1] * PPU:.0f})">{stem}</g>'
+    (TILES / "DrawAPumpkin.svg").write_text(tile_svg((defs, stem + pumpkin + face), 420, []), encoding="utf-8")
+
+
 def write_art():
     write("dot", DOT_SVG)
     write("hint", HINT_SVG)
@@ -471,6 +517,7 @@ def write_art():
 if __name__ == "__main__":
     write_introductions()
     write_art()
+    write_tiles()
     for game, names in GAMES.items():
         sequence_scene(game, names)
     pumpkin_scene()
