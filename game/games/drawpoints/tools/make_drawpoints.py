@@ -21,7 +21,7 @@ PPU = 100  # viewBox units per world unit
 # Dots: 1.1 units across to the finger (a small child's fingertip), drawn smaller.
 DOT_RADIUS = 0.55
 DOT_SPACING = 1.15  # the longest gap between two dots of a chain
-LINE_WIDTH = 0.16
+LINE_WIDTH = 0.24
 
 # --- geometry --------------------------------------------------------------------------------------------
 
