@@ -260,6 +260,9 @@ TEST(DrawPointChain, AWalkAlongNextPointStopsAtADotSeenBefore) {
 
 TEST_F(PumpkinWorld, ThePumpkinIsBuiltPartByPartLaughsAndOnlyThenOffersItsPhoto) {
     OpenGame("DrawAPumpkin");
+    // It opens behind the curtain, which must go once the scene is there.
+    world->RunFrames(kFps);
+    EXPECT_FALSE(Quillfin::UI::UIController::Instance()->IsLoadingScene());
     ASSERT_NE(CameraButton(), nullptr) << "the gallery may be written: the button stays";
     for (int part = 0; part < 6; ++part) {
         SCOPED_TRACE(part);
