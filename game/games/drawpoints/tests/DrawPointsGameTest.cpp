@@ -10,6 +10,7 @@
 #include "game/games/drawpoints/DrawPointsMainController.h"
 #include "game/games/drawpoints/DrawSomethingController.h"
 #include "game/games/drawpoints/tests/DrawPointsWorld.h"
+#include "game/shell/TakePictureManager.h"
 #include "tests/support/TempDir.h"
 
 namespace DrawPointsTest {
@@ -287,6 +288,25 @@ TEST_F(PumpkinWorld, ThePumpkinIsBuiltPartByPartLaughsAndOnlyThenOffersItsPhoto)
     world->RunFrames(3 * kFps);
     EXPECT_EQ(store->GetInt("DrawAPumpkin-successes", 0), 1);
     EXPECT_TRUE(CameraButton()->Interactable());
+
+    // The photo leaves out the hint and the buttons, and puts them back after.
+    auto* camera = world->FindObjectOfType<Quillfin::UI::TakePicture::TakePictureManager>(true);
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::pair<const char*, Engine::GameObject*>> left;
+    for (const char* name : {"Hint", "TakePictureButton", "SettingsButton", "ProgressSubMenu"}) {
+        Engine::GameObject* o = world->Find(name);
+        ASSERT_TRUE(o && o->ActiveSelf()) << name;
+        left.emplace_back(name, o);
+    }
+    camera->TakePicture();
+    world->Tick();
+    for (const auto& [name, o] : left)
+        EXPECT_FALSE(o->ActiveSelf()) << name << " is in the photo";
+    world->RunFrames(5 * kFps);
+    camera->FinishSaves();
+    world->RunFrames(kFps);
+    for (const auto& [name, o] : left)
+        EXPECT_TRUE(o->ActiveSelf()) << name << " did not come back";
 }
 
 }  // namespace
