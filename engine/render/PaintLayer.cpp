@@ -163,12 +163,15 @@ void PaintLayer::StrokeTo(int finger, Vec2 pixel) {
 void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
     if (finger < 0 || finger >= static_cast<int>(_strokes.size()) || !_initialized) return;
     Stroke& s = _strokes[static_cast<size_t>(finger)];
+    Vec2 pixel;
+    const bool onCanvas = ToCanvas(world, pixel);
     if (phase == Phase::Ended) {
+        // A fast finger may lift far from its last move: the stroke runs on to where it lifted.
+        if (s.active && onCanvas && _inputEnabled && IsActiveAndEnabled()) StrokeTo(finger, pixel);
         s = Stroke{};
         return;
     }
-    Vec2 pixel;
-    if (!ToCanvas(world, pixel)) return;
+    if (!onCanvas) return;
     if (phase == Phase::Began) {
         s = Stroke{};
         s.pressedInside = InsideMask(pixel);

@@ -116,6 +116,20 @@ TEST_F(Paint, FingersHaveTheirOwnStrokes) {
     EXPECT_GT(CanvasAlpha({2.25f, 0.5f}), 0.9f);
 }
 
+TEST_F(Paint, TheStretchAFingerJumpedBeforeLiftingIsPainted) {
+    // A fast finger reports its release away from its last move: the stroke runs on to the release.
+    Send(0, Phase::Began, {1.5f, 0});
+    Send(0, Phase::Ended, {2.6f, 0});
+    EXPECT_GT(CanvasAlpha({2.2f, 0}), 0.9f);
+    EXPECT_GT(CanvasAlpha({2.6f, 0}), 0.9f);
+    // With input off the release paints nothing, as any other event.
+    layer->Reset();
+    Send(0, Phase::Began, {2, 0.5f});
+    layer->SetInputEnabled(false);
+    Send(0, Phase::Ended, {2, -0.5f});
+    EXPECT_EQ(CanvasAlpha({2, 0}), 0);
+}
+
 TEST_F(Paint, BrushColourComesFromTheController) {
     int heard = 0;
     controller->brushColorChanged.push_back([&](Color c) { heard += c == Color{0, 0, 1, 1}; });
