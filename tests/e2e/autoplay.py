@@ -13,7 +13,9 @@ PLAYED = re.compile(r"^(\S+) played .*, successes (\d+) -> (\d+)$")
 
 
 def robot(exe, profile, *args):
-    done = subprocess.run([exe, "--headless", "--profile", profile, "--autoplay", *args],
+    # Photos the robot takes go beside the profile, never into the user's pictures folder.
+    done = subprocess.run([exe, "--headless", "--profile", profile, "--gallery", profile + "-pictures",
+                           "--autoplay", *args],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=600)
     return done.returncode, done.stdout.splitlines(), done.stderr
 
