@@ -10,6 +10,8 @@
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
 #include "game/progress/ProgressRegistration.h"
+#include "game/games/bubbles/BubblesRegistration.h"
+#include "game/games/feedanimals/FeedAnimalsRegistration.h"
 #include "game/games/shapes/ShapesRegistration.h"
 #include "game/settings/SettingsRegistration.h"
 #include "game/shell/GamesHelper.h"
@@ -40,6 +42,8 @@ void RegisterGame(Engine::World& world) {
     Games::Commons::RegisterCommonsComponents(registry);
     RegisterProgressComponents(registry);
     Games::Shapes::RegisterShapeGames(registry);
+    Games::FeedAnimals::RegisterFeedAnimalsGames(registry);
+    Games::ExplodeBubbles::RegisterBubblesGame(registry);
 
     // Scene files come first (the scene system's provider); a game id without one gets the placeholder,
     // named by the id so that the game's own lookups (its id, its successes) already work.

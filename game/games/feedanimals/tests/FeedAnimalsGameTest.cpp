@@ -1,0 +1,188 @@
+// Scene-level tests of the two feeding games, played through injected pointer events on their real scenes.
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/games/feedanimals/FallingWorm.h"
+#include "game/games/feedanimals/FeedAnimalsPlayer.h"
+#include "game/games/feedanimals/FeedTheCrabController.h"
+#include "game/games/feedanimals/tests/FeedWorld.h"
+
+namespace FeedTest {
+namespace {
+
+class EachFeedGame : public FeedWorld, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EachFeedGame, TheTenthWormEndsTheGameAtOnceAndIsCountedOnce) {
+    const std::string game = GetParam();
+    const std::string key = game + "-successes";
+    OpenGame(game);
+    EXPECT_EQ(ScoreText(), "10");
+    for (int worm = 1; worm <= 10; ++worm) {
+        sounds.clear();
+        ASSERT_TRUE(FeedOneWorm()) << "worm " << worm;
+        EXPECT_EQ(ScoreText(), std::to_string(10 - worm));
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), AudioIdentifier::GoodAnswer), sounds.end());
+        EXPECT_EQ(Worm() != nullptr, worm < 10) << "after worm " << worm;
+        if (worm < 10) EXPECT_EQ(store->GetInt(key, 0), 0) << "stored before the end";
+    }
+    // No waiting time: the success is stored in the frame of the last worm.
+    EXPECT_TRUE(Game()->GameEnded());
+    EXPECT_EQ(store->GetInt(key, 0), 1);
+    // A late report of a worm (Score already 0) neither counts nor stores a second success.
+    Game()->Next();
+    world->RunFrames(3 * kFps);
+    EXPECT_EQ(store->GetInt(key, 0), 1);
+    EXPECT_EQ(ScoreText(), "0");
+    EXPECT_EQ(Worm(), nullptr);
+    // Touches behind the congratulations bring no worm and re-arm no hint.
+    Tap({3, 0, 0});
+    world->RunFrames(2 * kFps);
+    EXPECT_EQ(store->GetInt(key, 0), 1);
+    EXPECT_EQ(Worm(), nullptr);
+    EXPECT_FALSE(Hint()->TimerIsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EachFeedGame, ::testing::Values("FeedTheCrab", "FeedTheFish"));
+
+TEST_F(FeedWorld, TheCrabStopsUnderTheTouchAtAnyHeightAndItsWormRestsHalfAUnitBelowIt) {
+    OpenGame("FeedTheCrab");
+    const float crabY = AnimalAt().y;
+    // The worm falls to just below the crab's height and stays there.
+    auto* falling = Worm()->GetComponent<Feed::FallingWorm>();
+    ASSERT_NE(falling, nullptr);
+    EXPECT_FLOAT_EQ(falling->YLimit, crabY + Feed::FeedTheCrabController::WormOffset);
+    world->RunFrames(4 * kFps);
+    EXPECT_FLOAT_EQ(Worm()->GetTransform().Position().y, crabY - 0.5f);
+    // Away from the worm, touches high, level and low all stop the crab under them, on the sand.
+    const float wormX = Worm()->GetTransform().Position().x;
+    const float side = wormX > 0 ? -1.0f : 1.0f;
+    for (float y : {4.5f, crabY, -5.0f}) {
+        const Engine::Vec3 touch{side * (3.0f + y * 0.3f), y, 0};
+        Tap(touch);
+        ASSERT_TRUE(RunUntil([&] { return !Animal()->FollowingTouch(); }, 5)) << "y " << y;
+        EXPECT_LT(std::fabs(AnimalAt().x - touch.x), Feed::AnimalToFeed::TouchDistance) << "y " << y;
+        EXPECT_FLOAT_EQ(AnimalAt().y, crabY);
+    }
+    EXPECT_EQ(Game()->Score(), 10);
+}
+
+TEST_F(FeedWorld, TheFishReachesEveryTargetAndFacesItsWay) {
+    OpenGame("FeedTheFish");
+    // Keep the worm out of the way of the swims.
+    Worm()->GetTransform().SetPosition({-6, 3, 0});
+    const struct Case {
+        const char* name;
+        Engine::Vec3 offset;  // from the fish, which faces up
+        bool mirrored;
+    } cases[] = {
+        {"straight above", {0, 3, 0}, false},
+        {"to the left", {-3, 0.5f, 0}, true},
+        {"close beside", {0.3f, 0, 0}, false},
+        {"exactly behind", {0, -2.5f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from the middle, nose up.
+        Animal()->GetTransform().SetPosition({2, 0, 0});
+        Animal()->GetTransform().SetRotation(0);
+        const Engine::Vec3 target = Engine::Vec3{2, 0, 0} + c.offset;
+        Pointer(Engine::PointerPhase::Began, target);
+        bool straight = true;
+        const bool reached = RunUntil(
+            [&] {
+                if (std::fabs(AnimalAt().x - 2) > 1e-3f) straight = false;
+                return !Animal()->FollowingTouch();
+            },
+            5);
+        Pointer(Engine::PointerPhase::Ended, target);
+        ASSERT_TRUE(reached);
+        const Engine::Vec3 at = AnimalAt();
+        EXPECT_LT(std::hypot(at.x - target.x, at.y - target.y), Feed::AnimalToFeed::TouchDistance + 1e-4f);
+        EXPECT_EQ(Animal()->Sprite()->FlipX(), c.mirrored);
+        if (c.offset.x == 0 && c.offset.y > 0) {
+            EXPECT_TRUE(straight);
+            EXPECT_NEAR(Animal()->GetTransform().Rotation(), 0, 1e-3);
+        }
+    }
+}
+
+TEST_F(FeedWorld, ADraggedFingerIsFollowedAndAfterLiftingTheAnimalGoesOnAndTheHintRearms) {
+    for (const char* game : {"FeedTheCrab", "FeedTheFish"}) {
+        SCOPED_TRACE(game);
+        OpenGame(game);
+        Worm()->GetTransform().SetPosition({-6, 3, 0});
+        if (auto* falling = Worm()->GetComponent<Feed::FallingWorm>()) falling->YLimit = 3;
+        const Engine::Vec3 start = AnimalAt();
+        Pointer(Engine::PointerPhase::Began, {start.x + 0.5f, 1, 0});
+        EXPECT_FALSE(Hint()->TimerIsRunning());
+        auto* animator = Animal()->GetGameObject().GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        world->Tick();
+        EXPECT_TRUE(animator->GetBool(Animal()->Animation()));
+        // The finger slides right; the animal keeps heading for where it is now.
+        Engine::Vec3 finger{start.x + 0.5f, 1, 0};
+        for (int i = 0; i < 20; ++i) {
+            finger.x += 0.2f;
+            Pointer(Engine::PointerPhase::Moved, finger);
+            EXPECT_FLOAT_EQ(Animal()->Target().x, finger.x);
+        }
+        Pointer(Engine::PointerPhase::Ended, finger);
+        EXPECT_TRUE(Animal()->FollowingTouch()) << "stopped when the finger lifted";
+        ASSERT_TRUE(RunUntil([&] { return !Animal()->FollowingTouch(); }, 5));
+        EXPECT_NEAR(AnimalAt().x, finger.x, Feed::AnimalToFeed::TouchDistance);
+        EXPECT_FALSE(animator->GetBool(Animal()->Animation()));
+        EXPECT_TRUE(Hint()->TimerIsRunning());
+    }
+}
+
+TEST_F(FeedWorld, ThreeFingersAtOnceSendTheAnimalToTheLatest) {
+    OpenGame("FeedTheFish");
+    Worm()->GetTransform().SetPosition({-6, 3, 0});
+    const Engine::Vec3 fingers[] = {{-4, -2, 0}, {4, 2, 0}, {3, -2, 0}};
+    for (int f = 0; f < 3; ++f)
+        Pointer(Engine::PointerPhase::Began, fingers[f], f, false);
+    world->Tick();
+    EXPECT_FLOAT_EQ(Animal()->Target().x, fingers[2].x);
+    // The two earlier fingers moving do not take it away from the latest.
+    Pointer(Engine::PointerPhase::Moved, {-5, -1, 0}, 0, false);
+    Pointer(Engine::PointerPhase::Moved, {5, 1, 0}, 1, false);
+    world->Tick();
+    EXPECT_FLOAT_EQ(Animal()->Target().x, fingers[2].x);
+    // Once it lifts, the next finger that moves leads.
+    Pointer(Engine::PointerPhase::Ended, fingers[2], 2);
+    Pointer(Engine::PointerPhase::Moved, {-3, 1, 0}, 0);
+    EXPECT_FLOAT_EQ(Animal()->Target().x, -3);
+    // One BubbleTouch per finger put down.
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), AudioIdentifier::BubbleTouch), 3);
+}
+
+TEST_F(FeedWorld, AWormMetByTwoCollidersInOneFrameIsEatenOnce) {
+    OpenGame("FeedTheFish");
+    // A second collider on the fish, both over the worm in the same physics step.
+    auto& second = Animal()->GetGameObject().AddComponent<Engine::BoxCollider2D>();
+    second.SetTrigger(true);
+    second.SetSize({1.2f, 1.2f});
+    world->Tick();
+    const std::uint64_t first = Worm()->Id();
+    Worm()->GetTransform().SetPosition(AnimalAt());
+    world->Tick();
+    world->Tick();
+    EXPECT_EQ(Game()->Score(), 9);
+    ASSERT_NE(Worm(), nullptr);
+    EXPECT_NE(Worm()->Id(), first);
+}
+
+TEST_F(FeedWorld, TheCrabAndItsWormMovedByCodeStillMeet) {
+    // Neither has a rigid body of its own: the contact must come from the engine's moved-collider bodies.
+    OpenGame("FeedTheCrab");
+    world->RunFrames(4 * kFps);
+    ASSERT_EQ(Game()->Score(), 10);
+    Tap(Worm()->GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return Game()->Score() == 9; }, 5));
+}
+
+}  // namespace
+}  // namespace FeedTest
