@@ -1,5 +1,6 @@
 #pragma once
-// The animal the child steers in the feeding games: it heads for the latest touch and eats the worms it meets.
+// The animal the child steers in the feeding games: it heads for the latest touch and eats the worms it
+// meets.
 #include <string>
 
 #include "engine/anim/Animator.h"

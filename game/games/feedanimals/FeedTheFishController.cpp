@@ -19,8 +19,8 @@ void FeedTheFishController::InstantiateEnemy() {
     Engine::Vec3 at{};
     // A few draws at most: the area is far larger than the fish's surroundings.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        at = {Engine::Random::Range(-XMaxPosition, XMaxPosition), Engine::Random::Range(YMinPosition, YMaxPosition),
-              ZPosition};
+        at = {Engine::Random::Range(-XMaxPosition, XMaxPosition),
+              Engine::Random::Range(YMinPosition, YMaxPosition), ZPosition};
         const Engine::GameObject* fish = _fish.Get();
         if (!fish) break;
         const Engine::Vec3 f = fish->GetTransform().Position();

@@ -12,6 +12,8 @@ namespace Quillfin::Games::FeedAnimals {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Closer to straight above or below than this (world units), the target is on neither side.
+constexpr float kFacingMargin = 0.01f;
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void Fish::MoveToTouchPosition() {
     Engine::Vec3 p = t.Position();
     const float dx = LookAtPosition.x - p.x, dy = LookAtPosition.y - p.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    if (Engine::SpriteRenderer* sprite = SpriteRenderer.Get()) sprite->SetFlipX(dx < 0);
+    // Straight above or below, it keeps the way it faced.
+    if (Engine::SpriteRenderer* sprite = SpriteRenderer.Get(); sprite && std::fabs(dx) > kFacingMargin)
+        sprite->SetFlipX(dx < 0);
     const float dt = Engine::Time::DeltaTime();
 
     // The nose turns by a share of the angle left, as a blend of the two directions would; working on

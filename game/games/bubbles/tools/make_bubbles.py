@@ -19,7 +19,7 @@ INTRO = {"en": "Pop the bubbles with your finger!",
          "fr": "Éclate les bulles avec ton doigt !",
          "es": "¡Explota las burbujas con tu dedo!",
          "de": "Lass die Blasen mit dem Finger platzen!"}
-# The friends rising among the bubbles: (id, sprite, scale, x, depth).
+# The friends rising among the bubbles: (id, sprite, scale).
 FRIENDS = [("axolotl", "axolotl/axolotl", 0.42), ("jellyfish", "bubbles/jellyfish", 1.0),
            ("seahorse", "bubbles/seahorse", 1.0)]
 

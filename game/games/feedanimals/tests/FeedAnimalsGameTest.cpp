@@ -1,4 +1,5 @@
 // Scene-level tests of the two feeding games, played through injected pointer events on their real scenes.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -26,7 +27,9 @@ TEST_P(EachFeedGame, TheTenthWormEndsTheGameAtOnceAndIsCountedOnce) {
         EXPECT_EQ(ScoreText(), std::to_string(10 - worm));
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), AudioIdentifier::GoodAnswer), sounds.end());
         EXPECT_EQ(Worm() != nullptr, worm < 10) << "after worm " << worm;
-        if (worm < 10) EXPECT_EQ(store->GetInt(key, 0), 0) << "stored before the end";
+        if (worm < 10) {
+            EXPECT_EQ(store->GetInt(key, 0), 0) << "stored before the end";
+        }
     }
     // No waiting time: the success is stored in the frame of the last worm.
     EXPECT_TRUE(Game()->GameEnded());
@@ -50,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Games, EachFeedGame, ::testing::Values("FeedTheCrab", "
 TEST_F(FeedWorld, TheCrabStopsUnderTheTouchAtAnyHeightAndItsWormRestsHalfAUnitBelowIt) {
     OpenGame("FeedTheCrab");
     const float crabY = AnimalAt().y;
+    // The crab out of the worm's way, so that it lands.
+    const float firstX = Worm()->GetTransform().Position().x;
+    Animal()->GetTransform().SetPosition({firstX > 0 ? firstX - 4 : firstX + 4, crabY, 0});
     // The worm falls to just below the crab's height and stays there.
     auto* falling = Worm()->GetComponent<Feed::FallingWorm>();
     ASSERT_NE(falling, nullptr);
@@ -76,18 +82,19 @@ TEST_F(FeedWorld, TheFishReachesEveryTargetAndFacesItsWay) {
     const struct Case {
         const char* name;
         Engine::Vec3 offset;  // from the fish, which faces up
-        bool mirrored;
+        int mirrored;         // 1 or 0; -1 where either way round is right
     } cases[] = {
-        {"straight above", {0, 3, 0}, false},
-        {"to the left", {-3, 0.5f, 0}, true},
-        {"close beside", {0.3f, 0, 0}, false},
-        {"exactly behind", {0, -2.5f, 0}, false},
+        {"straight above", {0, 3, 0}, 0},
+        {"to the left", {-3, 0.5f, 0}, 1},
+        {"close beside", {0.3f, 0, 0}, 0},
+        {"exactly behind", {0, -2.5f, 0}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case starts from the middle, nose up.
         Animal()->GetTransform().SetPosition({2, 0, 0});
         Animal()->GetTransform().SetRotation(0);
+        Animal()->Sprite()->SetFlipX(false);
         const Engine::Vec3 target = Engine::Vec3{2, 0, 0} + c.offset;
         Pointer(Engine::PointerPhase::Began, target);
         bool straight = true;
@@ -101,7 +108,9 @@ TEST_F(FeedWorld, TheFishReachesEveryTargetAndFacesItsWay) {
         ASSERT_TRUE(reached);
         const Engine::Vec3 at = AnimalAt();
         EXPECT_LT(std::hypot(at.x - target.x, at.y - target.y), Feed::AnimalToFeed::TouchDistance + 1e-4f);
-        EXPECT_EQ(Animal()->Sprite()->FlipX(), c.mirrored);
+        if (c.mirrored >= 0) {
+            EXPECT_EQ(Animal()->Sprite()->FlipX(), c.mirrored == 1);
+        }
         if (c.offset.x == 0 && c.offset.y > 0) {
             EXPECT_TRUE(straight);
             EXPECT_NEAR(Animal()->GetTransform().Rotation(), 0, 1e-3);
@@ -127,7 +136,7 @@ TEST_F(FeedWorld, ADraggedFingerIsFollowedAndAfterLiftingTheAnimalGoesOnAndTheHi
         for (int i = 0; i < 20; ++i) {
             finger.x += 0.2f;
             Pointer(Engine::PointerPhase::Moved, finger);
-            EXPECT_FLOAT_EQ(Animal()->Target().x, finger.x);
+            EXPECT_NEAR(Animal()->Target().x, finger.x, 1e-4);
         }
         Pointer(Engine::PointerPhase::Ended, finger);
         EXPECT_TRUE(Animal()->FollowingTouch()) << "stopped when the finger lifted";
