@@ -1,5 +1,7 @@
 #include "app/autoplay/SolverRegistry.h"
 
+#include "game/games/bubbles/solver/BubblesSolver.h"
+#include "game/games/feedanimals/solver/FeedAnimalsSolver.h"
 #include "game/games/shapes/solver/ShapesSolver.h"
 
 namespace Mossaria {
@@ -19,6 +21,8 @@ std::vector<std::string> SolverRegistry::Games() const {
 void RegisterSolvers(SolverRegistry& registry) {
     // The game families add their solvers here as they arrive.
     RegisterShapesSolvers(registry);
+    RegisterFeedAnimalsSolvers(registry);
+    RegisterBubblesSolvers(registry);
 }
 
 }  // namespace Mossaria

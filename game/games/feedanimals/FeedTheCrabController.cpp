@@ -1,5 +1,7 @@
 #include "game/games/feedanimals/FeedTheCrabController.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
@@ -17,7 +19,13 @@ void FeedTheCrabController::VisitFields(Engine::FieldVisitor& v) {
 }
 
 void FeedTheCrabController::InstantiateEnemy() {
-    const float x = Engine::Random::Range(-XMaxPosition, XMaxPosition);
+    // A worm that falls straight onto the crab would be eaten without the child doing anything.
+    const float crabX = _crab ? _crab->GetTransform().Position().x : 0.0f;
+    float x = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        x = Engine::Random::Range(-XMaxPosition, XMaxPosition);
+        if (!_crab || std::fabs(x - crabX) >= MinDistanceToCrab) break;
+    }
     Engine::GameObject* worm = PlaceWorm({x, YPosition, ZPosition});
     if (!worm) return;
     // Without a crab the worm rests where a crab on the sand would stand.

@@ -14,6 +14,8 @@ public:
     static constexpr float XMaxPosition = 6.0f;
     /// How far below the crab's height a worm comes to rest.
     static constexpr float WormOffset = -0.5f;
+    /// A worm is not dropped this close to the crab's x (world units).
+    static constexpr float MinDistanceToCrab = 2.0f;
 
     void VisitFields(Engine::FieldVisitor& v) override;
 

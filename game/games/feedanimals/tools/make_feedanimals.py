@@ -19,7 +19,7 @@ INK = "#5A2340"
 GAMES = ["FeedTheCrab", "FeedTheFish"]
 # The camera shows 11 units of height: the worms' area stays clear of the corner buttons at every aspect.
 CAMERA_SIZE = 5.5
-CRAB_Y = -3.3
+CRAB_Y = -2.6
 INTROS = {
     "FeedTheCrab": {"en": "Touch the sand to walk the crab to the worm!",
                     "fr": "Touche le sable pour amener le crabe jusqu'au ver !",
