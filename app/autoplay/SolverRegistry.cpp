@@ -1,9 +1,5 @@
 #include "app/autoplay/SolverRegistry.h"
 
-#include "game/games/bubbles/solver/BubblesSolver.h"
-#include "game/games/feedanimals/solver/FeedAnimalsSolver.h"
-#include "game/games/shapes/solver/ShapesSolver.h"
-
 namespace Mossaria {
 
 std::unique_ptr<Solver> SolverRegistry::Make(const std::string& gameId) const {
@@ -19,10 +15,7 @@ std::vector<std::string> SolverRegistry::Games() const {
 }
 
 void RegisterSolvers(SolverRegistry& registry) {
-    // The game families add their solvers here as they arrive.
-    RegisterShapesSolvers(registry);
-    RegisterFeedAnimalsSolvers(registry);
-    RegisterBubblesSolvers(registry);
+    RegisterFamilySolvers(registry);
 }
 
 }  // namespace Mossaria

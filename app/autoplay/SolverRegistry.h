@@ -27,7 +27,9 @@ private:
     std::map<std::string, Factory> _factories;
 };
 
-/// Every game family's solvers (each family adds a RegisterXxxSolvers call here).
+/// Every game family's solvers.
 void RegisterSolvers(SolverRegistry& registry);
+/// The solvers each family folder declares (the list is written by the build, see game/Families.cmake).
+void RegisterFamilySolvers(SolverRegistry& registry);
 
 }  // namespace Mossaria

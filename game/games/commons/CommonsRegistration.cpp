@@ -15,6 +15,7 @@
 #include "game/games/commons/MovingHelp.h"
 #include "game/games/commons/OnCollisionWithTag.h"
 #include "game/games/commons/PathHelp.h"
+#include "game/games/commons/PlayArea.h"
 #include "game/games/commons/SpriteChild.h"
 #include "game/games/commons/StaticHelp.h"
 #include "game/games/commons/VerticalFrame.h"
@@ -30,6 +31,7 @@ void RegisterCommonsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Help::MovingHelp>("MovingHelp");
     registry.Register<Help::StaticHelp>("StaticHelp");
     registry.Register<Help::PathHelp>("PathHelp");
+    registry.Register<PlayArea>("PlayArea");
     registry.Method<Help::MovingHelp>("InterruptTimer", &Help::MovingHelp::InterruptTimer);
     registry.Method<Help::StaticHelp>("InterruptTimer", &Help::StaticHelp::InterruptTimer);
     registry.Method<Help::PathHelp>("ResetPath", &Help::PathHelp::ResetPath);

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/games/shapes/HitArea.h"
 
 namespace Quillfin::Games::Shapes::Shapes {
 
@@ -15,7 +16,7 @@ class Goal : public Engine::Component {
 public:
     /// Tints the outline sprite.
     void ChangeGoalColor(Engine::Color color);
-    /// Multiplies the inner object's scale on all three axes by `ratio`.
+    /// Multiplies the inner object's scale on all three axes by `ratio`; the hit area follows.
     void ChangeShapeScale(float ratio);
     /// Starts the sparkle.
     void PlayParticles();
@@ -38,6 +39,7 @@ private:
     Engine::Ref<Engine::GameObject> _shape;
     Engine::Ref<Engine::ParticleSystem> _particles;
     Engine::Ref<Engine::Animator> _animator;
+    HitArea _hitArea;
 };
 
 }  // namespace Quillfin::Games::Shapes::Shapes

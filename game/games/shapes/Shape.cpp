@@ -30,6 +30,9 @@ void Shape::ChangeShapeScale(float ratio) {
     if (!shape) return;
     Engine::Transform& t = shape->GetTransform();
     t.SetLocalScale(t.LocalScale() * ratio);
+    // The collider is on this unscaled root: without this a small piece is as large as a large one to the
+    // finger and to the goals.
+    _hitArea.Scale(GetGameObject(), ratio);
 }
 
 void Shape::OnGoalAction() {

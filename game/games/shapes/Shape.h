@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/audio/AudioIdentifier.h"
 #include "game/games/commons/GrabItem.h"
+#include "game/games/shapes/HitArea.h"
 
 namespace Quillfin::Games::Shapes::Shapes {
 
@@ -15,7 +16,7 @@ public:
     /// The voice played when the shape reaches its goal (its colour, shape or size).
     Audio::AudioIdentifier AudioIdentifier = Audio::AudioIdentifier::None;
 
-    /// Multiplies the inner object's scale on all three axes by `ratio`.
+    /// Multiplies the inner object's scale on all three axes by `ratio`; the hit area follows.
     void ChangeShapeScale(float ratio);
     Engine::GameObject* InnerShape() const { return _shape.Get(); }
 
@@ -29,6 +30,7 @@ protected:
 private:
     Engine::Ref<Engine::GameObject> _shape;
     Engine::Ref<ShapeGameController> _gameController;
+    HitArea _hitArea;
 };
 
 }  // namespace Quillfin::Games::Shapes::Shapes

@@ -14,7 +14,6 @@ from scenegen import ANIMATIONS, ASSETS, SCENES, Scene, update_strings, write_js
 SPRITES = ASSETS / "sprites" / "bubbles"
 INK = "#5A2340"
 GAME = "ExplodeBubbles"
-CAMERA_SIZE = 5.5
 INTRO = {"en": "Pop the bubbles with your finger!",
          "fr": "Éclate les bulles avec ton doigt !",
          "es": "¡Explota las burbujas con tu dedo!",
@@ -122,14 +121,6 @@ def write_animations():
                         {"from": "Happy", "to": "Float", "atEnd": True}]})
 
 
-def splash(sorting):
-    return {"type": "ParticleSystem", "fields": {
-        "_playOnAwake": False, "_looping": False, "_duration": 0.2, "_rate": 0, "_burstCount": 24,
-        "_startColor": "#FFFFFF", "_startColor2": "#9EDCFF", "_randomBetweenColors": True, "_lifetime": 0.6,
-        "_speed": 3.5, "_size": 0.16, "_gravity": 2.0, "_shape": 1, "_radius": 0.5, "_fadeOut": True,
-        "_maxParticles": 60, "_sortingOrder": sorting}}
-
-
 def bubble(s, oid, name, kind, sprite, radius, fields):
     s.add(oid, name, [{"type": kind, "fields": dict(_bubbleSprite=f"{oid}-sprite", _bubbleParticles=f"{oid}-splash",
                                                     **fields)},
@@ -138,24 +129,17 @@ def bubble(s, oid, name, kind, sprite, radius, fields):
     s.find(oid)["template"] = True
     s.add(f"{oid}-sprite", "Sprite", [{"type": "SpriteRenderer", "fields": {"_sprite": sprite, "_sortingOrder": 10}}],
           parent=oid)
-    s.add(f"{oid}-splash", "Splash", [splash(31)], parent=oid, transform={"position": [0, 0, -0.05]})
+    s.add(f"{oid}-splash", "Splash", [scenegen.particles(24, "#9EDCFF", 0.6, 3.5, 0.16, 0.5, 0.2, gravity=2.0,
+                                                         order=31)],
+          parent=oid, transform={"position": [0, 0, -0.05]})
 
 
 def scene():
-    s = Scene()
-    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": scenegen.DEEP,
-                                                                 "_orthographicSize": CAMERA_SIZE}}],
-          tag="MainCamera", transform={"position": [0, 0, -10]})
-    s.add("background", "Background", [{"type": "SpriteRenderer", "fields": {"_sprite": "backgrounds/undersea",
-                                                                              "_sortingOrder": -100}}],
-          transform={"position": [0, 0, 5], "scale": [1.35, 1.35]})
-    s.add("game", "GameController", [{"type": "ExplodeBubblesController", "fields": {
-        "_goal": 10, "_scoreText": "score", "_achievementSubMenu": "progress", "_bubbleTemplate": "bubble"}}],
-        tag="GameController")
-    s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
-    s.add("audio", "AudiosController", [{"type": "AudiosController"}])
-    s.add("intro", "Introduction", [{"type": "AudioSource", "fields": {"_clip": f"voices/Intro{GAME}"}},
-                                    {"type": "GameIntroduction"}])
+    # Where the bubbles start (x within 6, a bubble's radius more) and the band a child taps them in.
+    area = (-7.0, -3.0, 7.0, 3.0)
+    s = scenegen.game_scene("ExplodeBubblesController", {"_bubbleTemplate": "bubble"}, goal=10,
+                            score_sprite="bubbles/score", player=None, introduction=f"voices/Intro{GAME}",
+                            hint_kind=None, area=area, background_scale=[scenegen.backdrop_scale(18, 10, area)] * 2)
     bubble(s, "bubble", "BigBubble", "BigBubble", "bubbles/big_bubble", 0.95, {"_littleBubbleTemplate": "little"})
     bubble(s, "little", "LittleBubble", "Bubble", "bubbles/little_bubble", 0.42, {})
     for fid, sprite, scale in FRIENDS:
@@ -167,17 +151,6 @@ def scene():
         s.add(f"{fid}-sprite", "Sprite", [{"type": "SpriteRenderer", "fields": {"_sprite": sprite,
                                                                                 "_sortingOrder": 12}}],
               parent=fid, transform={"scale": [scale, scale]})
-    s.add("canvas", "GameCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 10}}, scenegen.stretch()])
-    shell = scenegen.rect(40, -36, 170, 170, (0, 1))
-    shell["fields"]["_pivot"] = [0, 1]
-    s.add("score-shell", "ScoreShell", [shell, {"type": "UIImage", "fields": {
-        "_sprite": "bubbles/score", "_preserveAspect": True, "_raycastTarget": False}}], parent="canvas")
-    s.add("score", "Score", [scenegen.span(pos=(0, 6)),
-                             {"type": "UIText", "fields": {"_text": "10", "_fontSize": 74, "_color": "#1F4F7A",
-                                                           "_bold": True, "_wrap": False}}], parent="score-shell")
-    s.add("progress", "ProgressSubMenu", [scenegen.rect(-40, -36, 150, 150, (1, 1))], parent="canvas")
-    s.use("progress-menu", "ProgressSubMenu", parent="progress")
-    s.use("settings-button", "SettingsButton", parent="canvas")
     s.write(SCENES / f"{GAME}.json")
 
 

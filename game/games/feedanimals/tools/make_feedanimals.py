@@ -17,8 +17,6 @@ from scenegen import ANIMATIONS, ASSETS, SCENES, Scene, update_strings, write_js
 SPRITES = ASSETS / "sprites" / "feedanimals"
 INK = "#5A2340"
 GAMES = ["FeedTheCrab", "FeedTheFish"]
-# The camera shows 11 units of height: the worms' area stays clear of the corner buttons at every aspect.
-CAMERA_SIZE = 5.5
 CRAB_Y = -2.6
 INTROS = {
     "FeedTheCrab": {"en": "Touch the sand to walk the crab to the worm!",
@@ -220,35 +218,17 @@ def write_animations():
 
 # --- scenes ----------------------------------------------------------------------------------------
 
-def sparkles(oid, parent, z=-0.1):
-    return {"type": "ParticleSystem", "fields": {
-        "_playOnAwake": False, "_looping": False, "_duration": 0.3, "_rate": 0, "_burstCount": 40,
-        "_startColor": "#FFFFFF", "_startColor2": "#FFF3A0", "_randomBetweenColors": True, "_lifetime": 0.9,
-        "_speed": 3.2, "_size": 0.2, "_gravity": 1.5, "_shape": 1, "_radius": 0.7, "_fadeOut": True,
-        "_maxParticles": 120, "_sortingOrder": 30}}
-
-
 def scene(game):
     crab = game == "FeedTheCrab"
-    s = Scene()
-    s.add("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": scenegen.DEEP,
-                                                                 "_orthographicSize": CAMERA_SIZE}}],
-          tag="MainCamera", transform={"position": [0, 0, -10]})
-    s.add("background", "Background", [{"type": "SpriteRenderer", "fields": {
-        "_sprite": "feedanimals/beach" if crab else "feedanimals/kelp", "_sortingOrder": -100}}],
-        transform={"position": [0, 0, 5]})
-    fields = {"_goal": 10, "_scoreText": "score", "_achievementSubMenu": "progress", "EnemiesTemplates": "worm"}
-    fields["_crab" if crab else "_fish"] = "animal"
-    s.add("game", "GameController", [{"type": "FeedTheCrabController" if crab else "FeedTheFishController",
-                                      "fields": fields}], tag="GameController")
-    s.add("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler")
-    s.add("player", "FeedAnimalsPlayer", [{"type": "FeedAnimalsPlayer"}])
-    s.add("audio", "AudiosController", [{"type": "AudiosController"}])
-    s.add("intro", "Introduction", [{"type": "AudioSource", "fields": {"_clip": f"voices/Intro{game}"}},
-                                    {"type": "GameIntroduction"}])
-    s.add("hint", "Hint", [{"type": "SpriteRenderer", "fields": {"_sprite": "commons/hand", "_sortingOrder": 60}},
-                           {"type": "StaticHelp", "fields": {"_maxTimer": 3.0}}], tag="Help",
-          transform={"position": [0, 0, -1]})
+    fields = {"EnemiesTemplates": "worm", "_crab" if crab else "_fish": "animal"}
+    # The worms' area and the animal at its edges (the crab walks to x = 6, the fish swims anywhere the
+    # child touches): the camera keeps it whole and clear of the corner buttons on every screen.
+    area = (-7.2, CRAB_Y - 1.2, 7.2, 1.5) if crab else (-6.8, -3.3, 6.8, 3.6)
+    s = scenegen.game_scene("FeedTheCrabController" if crab else "FeedTheFishController", fields, goal=10,
+                            score_sprite="feedanimals/score", player="FeedAnimalsPlayer",
+                            introduction=f"voices/Intro{game}", hint_kind="StaticHelp", area=area,
+                            background="feedanimals/beach" if crab else "feedanimals/kelp",
+                            background_scale=[scenegen.backdrop_scale(28, 12, area)] * 2)
     kind = "Crab" if crab else "Fish"
     collider = ({"type": "BoxCollider2D", "fields": {"_size": [2.0, 1.6], "_isTrigger": True}} if crab else
                 {"type": "CircleCollider2D", "fields": {"_radius": 0.75, "_isTrigger": True}})
@@ -258,8 +238,8 @@ def scene(game):
     s.add("animal-sprite", "Sprite", [{"type": "SpriteRenderer", "fields": {
         "_sprite": "feedanimals/crab_walk0" if crab else "feedanimals/fish_1", "_sortingOrder": 10}}],
         parent="animal")
-    s.add("animal-sparkles", "Sparkles", [sparkles("animal-sparkles", "animal")], parent="animal",
-          transform={"position": [0, 0, -0.1]})
+    s.add("animal-sparkles", "Sparkles", [scenegen.particles(40, "#FFF3A0", 0.9, 3.2, 0.2, 0.7, 0.3, gravity=1.5)],
+          parent="animal", transform={"position": [0, 0, -0.1]})
     worm_components = [{"type": "BoxCollider2D", "fields": {"_size": [1.0, 0.5], "_isTrigger": True}},
                        {"type": "Animator", "fields": {"_controller": "worm"}}]
     if crab:
@@ -268,18 +248,6 @@ def scene(game):
     s.find("worm")["template"] = True
     s.add("worm-sprite", "Sprite", [{"type": "SpriteRenderer", "fields": {"_sprite": "feedanimals/worm_0",
                                                                           "_sortingOrder": 8}}], parent="worm")
-    s.add("canvas", "GameCanvas", [{"type": "Canvas", "fields": {"_sortingOrder": 10}}, scenegen.stretch()])
-    s.add("score-shell", "ScoreShell", [scenegen.rect(40, -36, 170, 170, (0, 1)),
-                                        {"type": "UIImage", "fields": {"_sprite": "feedanimals/score",
-                                                                       "_preserveAspect": True,
-                                                                       "_raycastTarget": False}}], parent="canvas")
-    s.find("score-shell")["components"][0]["fields"]["_pivot"] = [0, 1]
-    s.add("score", "Score", [scenegen.span(pos=(0, 6)),
-                             {"type": "UIText", "fields": {"_text": "10", "_fontSize": 74, "_color": "#7A3A0A",
-                                                           "_bold": True, "_wrap": False}}], parent="score-shell")
-    s.add("progress", "ProgressSubMenu", [scenegen.rect(-40, -36, 150, 150, (1, 1))], parent="canvas")
-    s.use("progress-menu", "ProgressSubMenu", parent="progress")
-    s.use("settings-button", "SettingsButton", parent="canvas")
     s.write(SCENES / f"{game}.json")
 
 

@@ -4,9 +4,13 @@
 
 Art: 100 viewBox units per world unit; pieces are 2 units across, outlines 2.3. Gradients use percentage
 coordinates only (the loader draws fraction coordinates flat)."""
-import json
 import math
 import os
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools" / "scenegen"))
+import scenegen  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites", "shapes")
@@ -156,106 +160,62 @@ def write_art():
 
 
 # --- scenes ----------------------------------------------------------------------------------------------
+# The skeleton every game scene has comes from the shared blocks; only the goals, the shapes and the
+# controllers' lists are the shape games' own.
 
-def obj(id_, name, components, **extra):
-    o = {"id": id_, "name": name}
-    o.update(extra)
-    o["components"] = components
-    return o
-
-
-def rect(anchor, pivot, size, pos):
-    return {"type": "RectTransform", "fields": {"_anchorMin": anchor, "_anchorMax": anchor, "_pivot": pivot,
-                                                "_sizeDelta": size, "_anchoredPosition": pos}}
+# Where the pieces go: the goal row at the top (x -4..4, outlines 2.3 across at y 2.95) and the shape at
+# (0, -2.5), 2 across; the hint's hand travels between them.
+PLAY_AREA = (-5.15, -3.5, 5.15, 4.1)
+# The undersea backdrop is 18 x 10 world units.
+BACKDROP = (18, 10)
 
 
-def goal_template(name):
+def goal_template(s, name):
     tag, _, _, _ = SHAPES[name]
     gid = f"goal-{name}"
-    return [
-        obj(gid, f"Goal {name}", [
-            {"type": "Goal", "fields": {"_goalSpriteRenderer": f"{gid}-outline", "_shape": f"{gid}-outline",
-                                        "_particles": f"{gid}-sparkles"}},
-            {"type": "BoxCollider2D", "fields": {"_size": [2.2, 2.2], "_isTrigger": True}},
-            {"type": "Animator", "fields": {"_controller": "appear"}}], tag=tag, template=True),
-        obj(f"{gid}-outline", "Outline", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": f"shapes/{name}_outline", "_sortingOrder": 1}}],
-            parent=gid),
-        obj(f"{gid}-sparkles", "Sparkles", [
-            {"type": "ParticleSystem", "fields": {
-                "_playOnAwake": False, "_looping": False, "_duration": 0.3, "_rate": 0, "_burstCount": 40,
-                "_startColor": "#FFFFFF", "_startColor2": "#FFF3A0", "_randomBetweenColors": True, "_lifetime": 0.9,
-                "_speed": 3.2, "_size": 0.2, "_gravity": 1.5, "_shape": 1, "_radius": 0.7, "_fadeOut": True,
-                "_maxParticles": 120, "_sortingOrder": 30}}], parent=gid, transform={"position": [0, 0, -0.05]}),
-    ]
+    s.add(gid, f"Goal {name}", [
+        {"type": "Goal", "fields": {"_goalSpriteRenderer": f"{gid}-outline", "_shape": f"{gid}-outline",
+                                    "_particles": f"{gid}-sparkles"}},
+        {"type": "BoxCollider2D", "fields": {"_size": [2.2, 2.2], "_isTrigger": True}},
+        {"type": "Animator", "fields": {"_controller": "appear"}}], tag=tag, template=True)
+    s.add(f"{gid}-outline", "Outline", [
+        {"type": "SpriteRenderer", "fields": {"_sprite": f"shapes/{name}_outline", "_sortingOrder": 1}}],
+        parent=gid)
+    s.add(f"{gid}-sparkles", "Sparkles", [scenegen.particles(
+        burst=40, color2="#FFF3A0", lifetime=0.9, speed=3.2, size=0.2, radius=0.7, duration=0.3, gravity=1.5,
+        maximum=120)], parent=gid, transform={"position": [0, 0, -0.05]})
+    return gid
 
 
-def shape_template(name, white):
+def shape_template(s, name, white):
     tag, _, _, voice = SHAPES[name]
     sid = f"shape-{name}"
     sprite = f"shapes/{name}_white" if white else f"shapes/{name}"
-    return [
-        obj(sid, f"Shape {name}", [
-            {"type": "Shape", "fields": {"AudioIdentifier": voice, "_shape": f"{sid}-inner"}},
-            {"type": "CircleCollider2D", "fields": {"_radius": 0.7}}], tag=tag, template=True),
-        obj(f"{sid}-inner", "Inner", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": sprite, "_sortingOrder": 5}}], parent=sid),
-    ]
+    s.add(sid, f"Shape {name}", [
+        {"type": "Shape", "fields": {"AudioIdentifier": voice, "_shape": f"{sid}-inner"}},
+        {"type": "CircleCollider2D", "fields": {"_radius": 0.7}}], tag=tag, template=True)
+    s.add(f"{sid}-inner", "Inner", [
+        {"type": "SpriteRenderer", "fields": {"_sprite": sprite, "_sortingOrder": 5}}], parent=sid)
+    return sid
 
 
 def scene(game, controller, white, extra_fields=None):
-    fields = {"_goal": 10, "_scoreText": "score", "_achievementSubMenu": "progress",
-              "PossibleGoals": [f"goal-{n}" for n in SHAPES], "PossibleShapes": [f"shape-{n}" for n in SHAPES]}
+    s = scenegen.game_scene(
+        controller, goal=10, score_sprite="shapes/score", hint_position=StartPosition + (-1,),
+        frame_sprite="shapes/frame",
+        frame_sparkles=scenegen.particles(burst=80, color2="#FFB38A", lifetime=1.2, speed=4, size=0.25,
+                                          radius=6, duration=0.6, rate=60, gravity=0.5, order=40, maximum=300),
+        area=PLAY_AREA, background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
+    fields = s.controller_fields
+    fields["PossibleGoals"] = scenegen.template_list(s, SHAPES, goal_template)
+    fields["PossibleShapes"] = scenegen.template_list(s, SHAPES, lambda s_, n: shape_template(s_, n, white))
     fields.update(extra_fields or {})
-    objects = [
-        obj("camera", "Main Camera", [{"type": "Camera", "fields": {"_backgroundColor": "#1a7fc2"}}],
-            tag="MainCamera", transform={"position": [0, 0, -10]}),
-        obj("background", "Background", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": "backgrounds/undersea", "_sortingOrder": -100}}],
-            transform={"position": [0, 0, 5], "scale": [1.2, 1.2]}),
-        obj("game", "GameController", [{"type": controller, "fields": fields}], tag="GameController"),
-        obj("handler", "UIHandler", [{"type": "UIHandler"}], tag="UIHandler"),
-        obj("player", "DragAndDropPlayer", [{"type": "DragAndDropPlayer"}]),
-        obj("audio", "AudiosController", [{"type": "AudiosController"}]),
-        obj("hint", "Hint", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": "commons/hand", "_sortingOrder": 60}},
-            {"type": "MovingHelp"}], tag="Help", transform={"position": [0, -2.5, -1]}),
-        obj("frame", "Frame", [
-            {"type": "SpriteRenderer", "fields": {"_sprite": "shapes/frame", "_sortingOrder": -10}},
-            {"type": "Frame", "fields": {"_particles": "frame-sparkles", "_scaleSpeed": 2.0}}],
-            tag="Frame", transform={"position": [0, 0, 0.5], "scale": [1, 1]}),
-        obj("frame-sparkles", "FrameSparkles", [
-            {"type": "ParticleSystem", "fields": {
-                "_playOnAwake": False, "_looping": False, "_duration": 0.6, "_rate": 60, "_burstCount": 80,
-                "_startColor": "#FFFFFF", "_startColor2": "#FFB38A", "_randomBetweenColors": True, "_lifetime": 1.2,
-                "_speed": 4, "_size": 0.25, "_gravity": 0.5, "_shape": 1, "_radius": 6, "_fadeOut": True,
-                "_maxParticles": 300, "_sortingOrder": 40}}], transform={"position": [0, 0, 0.4]}),
-        obj("canvas", "GameCanvas", [
-            {"type": "Canvas", "fields": {"_sortingOrder": 10}},
-            {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
-                                                 "_anchoredPosition": [0, 0]}}]),
-        obj("score-shell", "ScoreShell", [
-            rect([0, 1], [0, 1], [170, 170], [40, -36]),
-            {"type": "UIImage", "fields": {"_sprite": "shapes/score", "_preserveAspect": True,
-                                           "_raycastTarget": False}}], parent="canvas"),
-        obj("score", "Score", [
-            {"type": "RectTransform", "fields": {"_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0],
-                                                 "_anchoredPosition": [0, 6]}},
-            {"type": "UIText", "fields": {"_text": "10", "_fontSize": 74, "_color": "#7A3A0A", "_bold": True,
-                                          "_wrap": False}}], parent="score-shell"),
-        # Where the game's progress sub-menu (its level crown) will sit.
-        obj("progress", "ProgressSubMenu", [rect([1, 1], [1, 1], [150, 150], [-40, -36])], parent="canvas"),
-        {"id": "progress-menu", "use": "ProgressSubMenu", "parent": "progress"},
-        {"id": "settings-button", "use": "SettingsButton", "parent": "canvas"},
-    ]
-    for n in SHAPES:
-        objects += goal_template(n)
-    for n in SHAPES:
-        objects += shape_template(n, white)
-    lines = ",\n".join("  " + json.dumps(o) for o in objects)
-    header = f"// {game}: written by game/games/shapes/tools/make_shapes.py; edit the script, not this file.\n"
-    with open(os.path.join(SCENES, f"{game}.json"), "w") as f:
-        f.write(header + '{"objects": [\n' + lines + "\n]}\n")
+    s.write(scenegen.SCENES / f"{game}.json",
+            header=f"{game}: written by game/games/shapes/tools/make_shapes.py; edit the script, not this file.")
+
+
+# Where each shape is created (the controllers' StartPosition).
+StartPosition = (0, -2.5)
 
 
 def write_scenes():
