@@ -17,7 +17,11 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
 #include "game/games/bubbles/BigBubble.h"
@@ -40,6 +44,10 @@ constexpr const char* kKey = "ExplodeBubbles-successes";
 
 class BubblesWorld : public ::testing::Test {
 protected:
+    // The screen, in pixels; a fixture may choose another before SetUp.
+    int width = 1920;
+    int height = 1080;
+
     void SetUp() override {
         Engine::Random::Seed(29);
         store = &profile.Open();
@@ -48,7 +56,7 @@ protected:
         GameTest::InstallSceneData(*world, true);
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, 1920, 1080);
+        input = &GameTest::AddPlaySystems(*world, width, height);
         Quillfin::RegisterGame(*world);
         Quillfin::Games::Commons::GameAudio::SetPlayer(
             [this](AudioIdentifier id, bool) { sounds.push_back(id); });
@@ -265,6 +273,54 @@ TEST_F(BubblesWorld, ABubbleLeavingTheTopGoesBackToThePoolAndIsReleasedAgain) {
     EXPECT_LT(first->GetTransform().Position().y, -8);
     EXPECT_FALSE(first->GetComponent<Bubbles::Bubble>()->Exploded());
 }
+
+struct Screen {
+    int width, height;
+};
+
+// Each screen shape from 4:3 to 21:9.
+class EachScreen : public BubblesWorld, public ::testing::WithParamInterface<Screen> {
+protected:
+    EachScreen() {
+        width = GetParam().width;
+        height = GetParam().height;
+    }
+    // A headless renderer of the screen's size (drawing nothing, only its size counts).
+    void SetUp() override {
+        BubblesWorld::SetUp();
+        auto& render = world->AddSystem(
+            std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(width, height)));
+        render.SetDrawEvery(1 << 20);
+        world->GetSystem<Engine::UISystem>()->SetScreenSize(
+            {static_cast<float>(width), static_cast<float>(height)});
+    }
+};
+
+TEST_P(EachScreen, TheBubblesStartingPointsAndTheTappingBandStayOnScreenAndClearOfTheButtons) {
+    world->Tick();
+    std::vector<Engine::Rect> covered;
+    for (const char* name : {"SettingsButton", "ScoreShell", "ProgressSubMenu", "ReturnButton"}) {
+        Engine::GameObject* widget = world->Find(name);
+        ASSERT_TRUE(widget && widget->ActiveInHierarchy()) << name;
+        covered.push_back(widget->GetComponent<Engine::RectTransform>()->ScreenRect());
+    }
+    ASSERT_FALSE(covered.empty());
+    // A big bubble (radius 0.95) at the edges of where bubbles start, low and high in the band.
+    for (float x : {-Bubbles::BubbleElement::XMax, Bubbles::BubbleElement::XMax})
+        for (float y : {-2.0f, 2.0f})
+            for (float dx : {-0.95f, 0.95f})
+                for (float dy : {-0.95f, 0.95f}) {
+                    const Engine::Vec2 p = Engine::Camera::Main()->WorldToScreen({x + dx, y + dy, 0});
+                    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height) << x << "," << y;
+                    for (const Engine::Rect& r : covered)
+                        EXPECT_FALSE(p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h)
+                            << "a bubble at " << x << "," << y << " under a button at " << r.x << "," << r.y;
+                }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EachScreen,
+                         ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080},
+                                           Screen{2560, 1080}));
 
 }  // namespace
 }  // namespace BubblesTest

@@ -5,7 +5,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/games/feedanimals/FallingWorm.h"
 #include "game/games/feedanimals/FeedAnimalsPlayer.h"
 #include "game/games/feedanimals/FeedTheCrabController.h"
@@ -192,6 +196,76 @@ TEST_F(FeedWorld, TheCrabAndItsWormMovedByCodeStillMeet) {
     Tap(Worm()->GetTransform().Position());
     ASSERT_TRUE(RunUntil([&] { return Game()->Score() == 9; }, 5));
 }
+
+}  // namespace
+}  // namespace FeedTest
+
+namespace FeedTest {
+namespace {
+
+struct Screen {
+    int width, height;
+};
+
+// Each screen shape from 4:3 to 21:9.
+class EachScreen : public FeedWorld, public ::testing::WithParamInterface<Screen> {
+protected:
+    EachScreen() {
+        width = GetParam().width;
+        height = GetParam().height;
+    }
+    // A headless renderer of the screen's size (drawing nothing, only its size counts).
+    void SetUp() override {
+        FeedWorld::SetUp();
+        auto& render = world->AddSystem(
+            std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(width, height)));
+        render.SetDrawEvery(1 << 20);
+        world->GetSystem<Engine::UISystem>()->SetScreenSize(
+            {static_cast<float>(width), static_cast<float>(height)});
+    }
+    // What the buttons over the game cover on screen: every button and the score shell.
+    std::vector<Engine::Rect> Covered() {
+        std::vector<Engine::Rect> rects;
+        for (const char* name : {"SettingsButton", "ScoreShell", "ProgressSubMenu", "ReturnButton"}) {
+            Engine::GameObject* widget = world->Find(name);
+            EXPECT_TRUE(widget && widget->ActiveInHierarchy()) << name;
+            if (widget) rects.push_back(widget->GetComponent<Engine::RectTransform>()->ScreenRect());
+        }
+        return rects;
+    }
+    // The world rectangle is on screen and under no button.
+    void ExpectClear(Engine::Vec3 centre, Engine::Vec2 half, const std::string& what) {
+        const std::vector<Engine::Rect> covered = Covered();
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) {
+                const Engine::Vec2 p = ToScreen({centre.x + sx * half.x, centre.y + sy * half.y, 0});
+                EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height) << what << " off screen";
+                for (const Engine::Rect& r : covered)
+                    EXPECT_FALSE(p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h)
+                        << what << " under a button at " << r.x << "," << r.y;
+            }
+    }
+};
+
+TEST_P(EachScreen, WormsAndAnimalsStayOnScreenAndClearOfTheButtons) {
+    OpenGame("FeedTheCrab");
+    world->Tick();
+    const float crabY = AnimalAt().y;
+    for (float x : {-6.0f, 6.0f}) {
+        ExpectClear({x, crabY - 0.5f, 0}, {0.5f, 0.25f}, "crab's worm at x " + std::to_string(x));
+        ExpectClear({x, crabY, 0}, {1.0f, 0.8f}, "crab at x " + std::to_string(x));
+    }
+    OpenGame("FeedTheFish");
+    world->Tick();
+    for (float x : {-6.0f, 6.0f})
+        for (float y : {-2.5f, 3.0f})
+            ExpectClear({x, y, 0}, {0.5f, 0.25f},
+                        "fish's worm at " + std::to_string(x) + "," + std::to_string(y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EachScreen,
+                         ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080},
+                                           Screen{2560, 1080}));
 
 }  // namespace
 }  // namespace FeedTest

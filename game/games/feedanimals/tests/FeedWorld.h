@@ -32,8 +32,9 @@ using Quillfin::Audio::AudioIdentifier;
 class FeedWorld : public ::testing::Test {
 protected:
     static constexpr int kFps = Engine::World::kFrameRate;
-    static constexpr int kWidth = 1920;
-    static constexpr int kHeight = 1080;
+    // The screen, in pixels; a fixture may choose another before SetUp.
+    int width = 1920;
+    int height = 1080;
 
     void SetUp() override {
         store = &profile.Open();
@@ -42,7 +43,7 @@ protected:
         GameTest::InstallSceneData(*world, true);
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
+        input = &GameTest::AddPlaySystems(*world, width, height);
         Quillfin::RegisterGame(*world);
         Quillfin::Games::Commons::GameAudio::SetPlayer(
             [this](AudioIdentifier id, bool) { sounds.push_back(id); });
