@@ -240,7 +240,10 @@ def menu_scene(menu, menus, games):
                  "", "UI", menu_entry(item),
                  {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
-            tile(s, oid, "canvas", x, y, size, f"tiles/families/{games[item]}",
+            # A game with a picture of its own (written by its family's generator) shows it.
+            own = ROOT / "assets" / "sprites" / "tiles" / "games" / f"{item}.svg"
+            picture = f"tiles/games/{item}" if own.exists() else f"tiles/families/{games[item]}"
+            tile(s, oid, "canvas", x, y, size, picture,
                  [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16,
                  component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})

@@ -97,6 +97,37 @@ def write_art():
         (SPRITES / f"{name}.svg").write_text(text)
 
 
+# --- menu tiles: 300 x 300, the card of every tile with the game's own picture on it -------------------
+
+def parts(text):
+    """The definitions and the drawing of one of the pictures above."""
+    defs = text[text.index("<defs>") + 6:text.index("</defs>")]
+    body = text[text.index("</defs>") + 7:text.rindex("</svg>")]
+    return defs, body
+
+
+def tile_svg(top, bottom, layers):
+    """The tile card (shadow, water, outline) with `layers`: (picture text, x, y, scale, extra transform)."""
+    defs = (f'<linearGradient id="tilebg" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    body = ('<rect x="10" y="14" width="280" height="280" rx="56" fill="#42828B"/>'
+            '<rect x="10" y="8" width="280" height="280" rx="56" fill="url(#tilebg)"/>')
+    for text, x, y, scale, extra in layers:
+        d, b = parts(text)
+        defs += d
+        body += f'<g transform="translate({x} {y}) scale({scale}) {extra}">{b}</g>'
+    body += (f'<rect x="10" y="8" width="280" height="280" rx="56" fill="none" stroke="{INK}" stroke-width="8"/>'
+             '<ellipse cx="150" cy="46" rx="100" ry="20" fill="#FFFFFF" opacity="0.3"/>')
+    return svg(300, 300, body, defs)
+
+
+def write_tiles(tiles):
+    folder = ASSETS / "sprites" / "tiles" / "games"
+    folder.mkdir(parents=True, exist_ok=True)
+    for game, text in tiles.items():
+        (folder / f"{game}.svg").write_text(text)
+
+
 def write_animations():
     clips = ANIMATIONS / "clips"
     write_json(clips / "friend-float.json", {"comment": "A friend rising: a gentle sway.", "length": 2.0, "loop": True,
@@ -160,6 +191,9 @@ def write_intro():
 
 if __name__ == "__main__":
     write_art()
+    write_tiles({"ExplodeBubbles": tile_svg("#BEDFFF", "#6FB8FF", [
+        (big_bubble_svg(), 40, 40, 0.95, ""), (bubble_svg(80), 200, 170, 0.9, ""),
+        (bubble_svg(80), 210, 60, 0.5, ""), (jellyfish_svg(), 160, 170, 0.55, "")])})
     write_animations()
     scene()
     write_intro()

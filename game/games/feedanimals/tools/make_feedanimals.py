@@ -97,15 +97,16 @@ def fish_svg(beat):
                 f'stroke-linejoin="round"/>')
     body = (f'<ellipse cx="90" cy="104" rx="66" ry="76" fill="url(#scales)" stroke="{INK}" stroke-width="8"/>'
             f'<path d="M116 48 C150 74 156 132 124 166 C148 128 146 80 116 48 Z" fill="#FFF6C8" fill-opacity="0.9"/>'
-            f'<ellipse cx="66" cy="70" rx="14" ry="24" fill="#FFFFFF" fill-opacity="0.4"/>'
-            f'<path d="M44 124 Q62 112 80 124" fill="none" stroke="#E0A000" stroke-width="5" stroke-linecap="round"/>'
-            f'<path d="M46 146 Q62 136 78 146" fill="none" stroke="#E0A000" stroke-width="5" stroke-linecap="round"/>'
+            f'<ellipse cx="52" cy="108" rx="10" ry="22" fill="#FFFFFF" fill-opacity="0.4"/>'
+            f'<path d="M70 124 Q86 112 102 124" fill="none" stroke="#E0A000" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M72 146 Q86 136 100 146" fill="none" stroke="#E0A000" stroke-width="5" stroke-linecap="round"/>'
             f'<path d="M112 112 C132 116 138 134 124 144 Z" fill="url(#fin)" stroke="{INK}" stroke-width="6" '
             f'stroke-linejoin="round"/>'
-            f'<circle cx="118" cy="62" r="16" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>'
-            f'<circle cx="122" cy="60" r="8" fill="#2B1030"/><circle cx="119" cy="57" r="3" fill="#FFFFFF"/>'
-            f'<path d="M98 32 Q108 38 120 32" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
-            f'<circle cx="136" cy="84" r="7" fill="#FF9EA8" fill-opacity="0.8"/>')
+            # The eye on the back's side, so that swimming belly-down it looks ahead and up.
+            f'<circle cx="72" cy="60" r="16" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>'
+            f'<circle cx="72" cy="55" r="8" fill="#2B1030"/><circle cx="69" cy="52" r="3" fill="#FFFFFF"/>'
+            f'<path d="M84 30 Q96 38 108 32" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
+            f'<circle cx="104" cy="70" r="7" fill="#FF9EA8" fill-opacity="0.8"/>')
     return svg(180, 220, tail + back_fin + body,
                radial("scales", "#FFF07A", "#FFC21A") + radial("fin", "#FFB347", "#FF8A1F"))
 
@@ -177,6 +178,43 @@ def write_art():
     files.update({"beach": beach_svg(), "kelp": kelp_svg(), "score": score_svg()})
     for name, text in files.items():
         (SPRITES / f"{name}.svg").write_text(text)
+
+
+# --- menu tiles: 300 x 300, the card of every tile with the game's own picture on it -------------------
+
+def parts(text):
+    """The definitions and the drawing of one of the pictures above."""
+    defs = text[text.index("<defs>") + 6:text.index("</defs>")]
+    body = text[text.index("</defs>") + 7:text.rindex("</svg>")]
+    return defs, body
+
+
+def tile_svg(top, bottom, layers):
+    """The tile card (shadow, water, outline) with `layers`: (picture text, x, y, scale, extra transform)."""
+    defs = (f'<linearGradient id="tilebg" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    body = ('<rect x="10" y="14" width="280" height="280" rx="56" fill="#42828B"/>'
+            '<rect x="10" y="8" width="280" height="280" rx="56" fill="url(#tilebg)"/>')
+    for text, x, y, scale, extra in layers:
+        d, b = parts(text)
+        defs += d
+        body += f'<g transform="translate({x} {y}) scale({scale}) {extra}">{b}</g>'
+    body += (f'<rect x="10" y="8" width="280" height="280" rx="56" fill="none" stroke="{INK}" stroke-width="8"/>'
+             '<ellipse cx="150" cy="46" rx="100" ry="20" fill="#FFFFFF" opacity="0.3"/>')
+    return svg(300, 300, body, defs)
+
+
+def write_tiles(tiles):
+    folder = ASSETS / "sprites" / "tiles" / "games"
+    folder.mkdir(parents=True, exist_ok=True)
+    for game, text in tiles.items():
+        (folder / f"{game}.svg").write_text(text)
+
+
+def sand_svg():
+    # In the card's own units, following its rounded corners.
+    return svg(300, 300, '<path d="M10 222 C90 192 210 232 290 206 L290 232 A56 56 0 0 1 234 288 L66 288 '
+                         'A56 56 0 0 1 10 232 Z" fill="url(#tsand)"/>', linear("tsand", "#FBE3A8", "#EBC27A"))
 
 
 # --- animations ------------------------------------------------------------------------------------
@@ -260,6 +298,14 @@ def write_intros():
 
 if __name__ == "__main__":
     write_art()
+    write_tiles({
+        "FeedTheCrab": tile_svg("#BEEDF4", "#6FD9E8", [(sand_svg(), 0, 0, 1, ""),
+                                                       (crab_svg(1), 40, 92, 0.8, ""),
+                                                       (worm_svg(0), 190, 60, 0.7, "")]),
+        # The fish swims to the right: nose up turned a quarter clockwise, so its belly is down.
+        "FeedTheFish": tile_svg("#9FE3F5", "#3FA9DC", [(worm_svg(1), 200, 118, 0.65, ""),
+                                                       (fish_svg(1), 210, 66, 0.8, "rotate(90)")]),
+    })
     write_animations()
     for g in GAMES:
         scene(g)
