@@ -9,3 +9,6 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_bubbles COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_bubbles.py
                                     $<TARGET_FILE:mossaria>)
 endif()
+
+# Frame time and memory of twenty rounds at 1280x800 (bench/bench_bubbles; run with LP_NUM_THREADS=2).
+mossaria_add_benchmark(bench_bubbles SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/BubblesBench.cpp LIBS mossaria_game)

@@ -10,3 +10,7 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_feedanimals COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_feedanimals.py
                                         $<TARGET_FILE:mossaria>)
 endif()
+
+# Frame time and memory of twenty rounds at 1280x800 (bench/bench_feedanimals; run with LP_NUM_THREADS=2).
+mossaria_add_benchmark(bench_feedanimals SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/FeedAnimalsBench.cpp
+                       LIBS mossaria_game)
