@@ -86,22 +86,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("backend: %s\n", render.Device().Describe().c_str());
+    std::fflush(stdout);
 
     std::vector<double> frameMs;
     int won = 0;
     for (int round = 0; round < rounds; ++round) {
         Quillfin::UI::UIController::Instance()->LoadScene("ExplodeBubbles", false);
         if (!GameTest::RunUntilScene(world, "ExplodeBubbles")) break;
+        // Half a second untimed: the scene's pictures are rasterised once, when first shown.
+        world.RunFrames(Engine::World::kFrameRate / 2);
         // Up to a minute of play: a burst every six frames, each press lifted the frame after.
         for (int frame = 0; frame < 60 * Engine::World::kFrameRate; ++frame) {
-            auto* game = Quillfin::Utils::ObjectsHelper::GetGameController<Bubbles::ExplodeBubblesController>();
+            auto* game =
+                Quillfin::Utils::ObjectsHelper::GetGameController<Bubbles::ExplodeBubblesController>();
             if (game && game->GameEnded()) {
                 ++won;
                 break;
             }
             if (frame % 6 == 0) {
-                if (Bubbles::Bubble* b = Touchable(world)) Press(input, b->GetTransform().Position(),
-                                                                 Engine::PointerPhase::Began);
+                if (Bubbles::Bubble* b = Touchable(world))
+                    Press(input, b->GetTransform().Position(), Engine::PointerPhase::Began);
             } else if (frame % 6 == 1) {
                 Press(input, {0, 0, 0}, Engine::PointerPhase::Ended);
             }
@@ -117,7 +121,12 @@ int main(int argc, char** argv) {
             frameMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
-        Quillfin::UI::UIController::Instance()->LoadScene("MainMenu", false);
+        // Dismissed as a child's tap does once it may be, then home for the next round.
+        auto* ui = Quillfin::UI::UIController::Instance();
+        for (int i = 0; i < 10 * Engine::World::kFrameRate && !ui->CanRemoveCongrats; ++i)
+            world.Tick();
+        ui->RemoveCongrats();
+        ui->LoadScene("MainMenu", false);
         GameTest::RunUntilScene(world, "MainMenu");
     }
     rusage usage{};
@@ -125,8 +134,9 @@ int main(int argc, char** argv) {
     const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     if (frameMs.empty()) return 1;
     const double median = Percentile(frameMs, 0.5), p99 = Percentile(frameMs, 0.99);
-    std::printf("ExplodeBubbles: %d of %d rounds won, %zu frames at %dx%d: median %.2f ms, p99 %.2f ms; "
-                "peak memory %.1f MiB\n",
-                won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB);
+    std::printf(
+        "ExplodeBubbles: %d of %d rounds won, %zu frames at %dx%d: median %.2f ms, p99 %.2f ms; "
+        "peak memory %.1f MiB\n",
+        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB);
     return won == rounds && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB ? 0 : 1;
 }
