@@ -42,8 +42,8 @@ Plays Mossaria in a window. Options:
   --profile DIR           where settings and progress are kept
   --cloud DIR             the cloud save folder (a folder a sync tool can carry)
   --gallery DIR           where photos of drawings are saved
-  --start GAME_ID         open that game (an id of the game catalogue) from the main menu
-                          after start-up
+  --start GAME_ID         open that game (an id of the game catalogue, or the photo demo
+                          PhotoDemo) from the main menu after start-up
   --url URL               the launch link
   --screenshot PATH       write the last frame as PNG when stopping
   --drive                 automation: JSON commands on standard input, one answer per line
@@ -136,7 +136,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     // Games only: any other scene would skip what leads to it (the parents' gate in front of "Help", the
     // loading scene's start-up), and a name without a scene would leave an empty world.
-    if (!o.start.empty() && !Quillfin::Data::GameCatalogue::Build().Contains(o.start))
+    // The photo demo has nothing in front of it, and this is the way in.
+    if (!o.start.empty() && o.start != "PhotoDemo" &&
+        !Quillfin::Data::GameCatalogue::Build().Contains(o.start))
         r.error =
             "option --start needs a game id of the game catalogue (such as TheRightShape or Memory12), not "
             "\"" +

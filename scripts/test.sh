@@ -23,6 +23,7 @@ monkey_dir=$(mktemp -d)
 monkey_pids=()
 for seed in 1 2; do
   LP_NUM_THREADS=1 "$build/mossaria" --headless --profile "$monkey_dir/profile-$seed" --cloud "$monkey_dir/cloud-$seed" \
+    --gallery "$monkey_dir/gallery-$seed" \
     --seed "$seed" --monkey "$monkey_events" >"$monkey_dir/monkey-$seed.log" 2>&1 &
   monkey_pids+=($!)
 done

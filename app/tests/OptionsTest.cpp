@@ -32,7 +32,7 @@ TEST(OptionsTest, RefusesMalformedOptions) {
 }
 
 TEST(OptionsTest, StartTakesOnlyAGameOfTheCatalogue) {
-    for (const char* game : {"TheRightShape", "PlayPianoMelody4", "DrawAPumpkin"}) {
+    for (const char* game : {"TheRightShape", "PlayPianoMelody4", "DrawAPumpkin", "PhotoDemo"}) {
         auto r = ParseOptions({"--start", game});
         EXPECT_EQ(r.error, "") << game;
         EXPECT_EQ(r.options.start, game);

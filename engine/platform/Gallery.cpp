@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -34,6 +35,10 @@ bool Trimmable(char c) {
     return c == '.' || c == ' ';
 }
 
+// Saves may run on several threads at once (photos are written off the main thread): each gets a
+// temporary name of its own, so one save never truncates or renames another's half-written file.
+std::atomic<unsigned> g_saveNumber{0};
+
 }  // namespace
 
 Gallery::Gallery(MainThreadQueue& queue, std::filesystem::path galleryDir)
@@ -45,7 +50,7 @@ GalleryPermission Gallery::CheckPermission(GalleryAccess, GalleryMedia) const {
 
 void Gallery::RequestPermission(GalleryAccess, GalleryMedia, std::function<void(GalleryPermission)> done) {
     if (_state == GalleryPermission::ShouldAsk) _state = _promptAnswer;
-    if (done) _queue.Post([done = std::move(done), state = _state] { done(state); });
+    if (done) _queue.Post([done = std::move(done), state = _state.load()] { done(state); });
 }
 
 void Gallery::SimulatePermissionPrompt(GalleryPermission answer) {
@@ -98,12 +103,15 @@ bool Gallery::Write(const std::vector<std::uint8_t>& png, const std::string& alb
     const std::filesystem::path folder = _dir / CleanName(album, "Pictures");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const std::error_code created = ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        std::fprintf(stderr, "gallery: cannot create the album folder %s\n", folder.c_str());
+        std::fprintf(stderr, "gallery: cannot create the album folder %s: %s\n", folder.c_str(),
+                     (created ? created : ec).message().c_str());
         return false;
     }
-    const std::filesystem::path temp = folder / (".saving-" + std::to_string(::getpid()) + ".png");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::filesystem::path temp = folder / (".saving-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(g_saveNumber.fetch_add(1)) + ".png");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         std::fprintf(stderr, "gallery: cannot write in %s: %s\n", folder.c_str(), std::strerror(errno));
         return false;
@@ -155,7 +163,9 @@ bool Gallery::Write(const std::vector<std::uint8_t>& png, const std::string& alb
 void Gallery::SaveImageToGallery(std::vector<std::uint8_t> png, const std::string& album,
                                  const std::string& fileName, std::function<void(bool, std::string)> done) {
     std::string path;
-    const bool ok = _state == GalleryPermission::Granted && Write(png, album, fileName, path);
+    const bool granted = _state == GalleryPermission::Granted;
+    if (!granted) std::fprintf(stderr, "gallery: no permission to save pictures in %s\n", _dir.c_str());
+    const bool ok = granted && Write(png, album, fileName, path);
     if (done) _queue.Post([done = std::move(done), ok, path] { done(ok, path); });
 }
 

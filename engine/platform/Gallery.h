@@ -1,5 +1,6 @@
 #pragma once
 // The device's photo gallery: the write permission and saving PNG pictures into albums.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,8 @@ public:
 
     /// Saves PNG bytes (taken before the call returns) as album/fileName. Names are cleaned first, ".png" is
     /// added when missing, and an existing file is never overwritten: "name (2).png" and so on are tried.
-    /// The callback gets success and the final path (empty on failure).
+    /// The callback gets success and the final path (empty on failure), on the main thread. Writes in the
+    /// calling thread; safe from any thread, and several saves may run at once.
     void SaveImageToGallery(std::vector<std::uint8_t> png, const std::string& album,
                             const std::string& fileName, std::function<void(bool, std::string)> done);
 
@@ -53,7 +55,7 @@ private:
 
     MainThreadQueue& _queue;
     std::filesystem::path _dir;
-    GalleryPermission _state = GalleryPermission::Granted;
+    std::atomic<GalleryPermission> _state{GalleryPermission::Granted};
     GalleryPermission _promptAnswer = GalleryPermission::Granted;
 };
 

@@ -9,6 +9,9 @@
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/LoadingScreenController.h"
 #include "game/shell/NotifyAfterAnimation.h"
+#include "game/shell/PictureSprite.h"
+#include "game/shell/TakePictureButton.h"
+#include "game/shell/TakePictureManager.h"
 #include "game/shell/ToMenuButton.h"
 #include "game/shell/UIController.h"
 #include "game/shell/UIHandler.h"
@@ -43,6 +46,12 @@ void RegisterShellComponents(Engine::ComponentRegistry& r) {
     r.Method<ToMenuButton>("Onclick", &ToMenuButton::Onclick);
     r.Register<GamePlaceholder>("GamePlaceholder");
     r.Method<GamePlaceholder>("Celebrate", &GamePlaceholder::Celebrate);
+
+    r.Register<TakePicture::TakePictureManager>("TakePictureManager");
+    r.Method<TakePicture::TakePictureManager>("TakePicture", &TakePicture::TakePictureManager::TakePicture);
+    r.Register<TakePicture::TakePictureButton>("TakePictureButton");
+    r.Method<TakePicture::TakePictureButton>("Enable", &TakePicture::TakePictureButton::Enable);
+    r.Register<TakePicture::PictureSprite>("PictureSprite");
 }
 
 }  // namespace Quillfin::UI

@@ -37,7 +37,9 @@ def read_counts(profile):
 
 
 def command(binary, profile, cloud, player, seed):
-    base = [binary, "--headless", "--profile", profile, "--cloud", cloud, "--seed", str(seed)]
+    # The photo demo writes pictures: into the run's own folder, never the player's.
+    gallery = os.path.join(os.path.dirname(cloud), "gallery")
+    base = [binary, "--headless", "--profile", profile, "--cloud", cloud, "--gallery", gallery, "--seed", str(seed)]
     if player == "autoplay":
         return base + ["--autoplay", "solved"]
     return base + ["--monkey", "100000000"]

@@ -19,7 +19,8 @@ start=$(date +%s)
 pids=()
 for ((i = 0; i < shards; i++)); do
   seed=$((first_seed + i))
-  "$binary" --headless --profile "$work/profile-$seed" --cloud "$work/cloud-$seed" --seed "$seed" --monkey "$per" \
+  "$binary" --headless --profile "$work/profile-$seed" --cloud "$work/cloud-$seed" --gallery "$work/gallery-$seed" \
+    --seed "$seed" --monkey "$per" \
     >"$work/shard-$seed.log" 2>&1 &
   pids+=($!)
 done

@@ -1,8 +1,11 @@
 // The gallery: permission states, hostile album and file names, never overwriting, answers later.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/platform/Gallery.h"
 #include "tests/support/TempDir.h"
@@ -131,6 +134,42 @@ TEST(GalleryTest, FailuresAreReportedNotHidden) {
     std::filesystem::remove(dir / "Pictures");
     g.SimulatePermissionPrompt(GalleryPermission::Denied);
     EXPECT_FALSE(Save(g, q, Png('1'), "Mossaria", "x.png").ok);  // not yet granted
+}
+
+TEST(GalleryTest, SavesFromSeveralThreadsAtOnceKeepEveryPictureWhole) {
+    // Photos are written off the main thread, and two taken close together are written at the same time.
+    MainThreadQueue q;
+    TempDir dir;
+    Gallery g(q, dir / "Pictures");
+    constexpr int kThreads = 6, kEach = 3;
+    std::atomic<int> failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                // Big enough that writes interleave; every byte after the signature names its picture.
+                std::vector<std::uint8_t> png = Png(static_cast<char>('A' + t * kEach + i));
+                png.resize(256 * 1024, png.back());
+                g.SaveImageToGallery(std::move(png), "Mossaria", "Mossaria_2024-05-01_14-03-59.png",
+                                     [&](bool ok, std::string) { failed += !ok; });
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(q.Pump(), kThreads * kEach);
+    EXPECT_EQ(failed, 0);
+    std::set<char> markers;
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "Pictures" / "Mossaria")) {
+        ++files;
+        const std::string bytes = Contents(e.path());
+        ASSERT_EQ(bytes.size(), 256u * 1024) << e.path();
+        EXPECT_EQ(bytes.find_first_not_of(bytes[8], 8), std::string::npos)
+            << e.path() << " mixes two pictures";
+        markers.insert(bytes[8]);
+    }
+    EXPECT_EQ(files, kThreads * kEach);  // one name each, no temporary file left
+    EXPECT_EQ(markers.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
 }  // namespace
