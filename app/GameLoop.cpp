@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/HeldBytes.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -49,8 +50,13 @@ void PrintStats(std::int64_t frames, const std::vector<float>& tickMs, const Eng
                 Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(renderMs, 0.5),
                 Percentile(renderMs, 0.99));
     std::printf("stats: peak memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    PrintHeldMemory();
 }
 }  // namespace
+
+void PrintHeldMemory() {
+    std::printf("stats: engine holds %s\n", Engine::HeldBytes::Describe().c_str());
+}
 
 void InstallStopSignals() {
     std::signal(SIGINT, OnStopSignal);

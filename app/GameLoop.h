@@ -19,6 +19,9 @@ struct LoopLimits {
 /// Ticks until a limit, Application::Quit, a closed window or a signal. Returns the frames run.
 std::int64_t RunLoop(Engine::World& world, Engine::Window* window, const LoopLimits& limits);
 
+/// One "stats:" line of the bytes the engine holds for pictures and sounds, and their peak.
+void PrintHeldMemory();
+
 /// SIGINT and SIGTERM ask the loop to stop cleanly (so settings are flushed).
 void InstallStopSignals();
 /// True once SIGINT or SIGTERM came (the driver's read loop asks too).

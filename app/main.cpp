@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     if (!options.autoplay.empty()) {
         // The robot's lines are the only standard output; the game advances as the robot plays.
         const int code = RunAutoplay(context, options);
+        if (options.stats) PrintHeldMemory();
         world.NotifyQuit();
         ShutdownEngine(context, options);
         return code;

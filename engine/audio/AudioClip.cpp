@@ -123,6 +123,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWavBytes(const std::vector<std::
         clip->_samples.resize(frames * static_cast<std::size_t>(f.channels));
         if (!clip->_samples.empty())
             std::memcpy(clip->_samples.data(), data, clip->_samples.size() * sizeof(std::int16_t));
+        clip->Count();
         return clip;
     }
     clip->_samples.reserve(frames * static_cast<std::size_t>(clip->_channels));
@@ -131,6 +132,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWavBytes(const std::vector<std::
         for (int c = 0; c < clip->_channels; ++c)
             clip->_samples.push_back(ReadSample(frame + static_cast<std::size_t>(c) * bytesPerSample, f));
     }
+    clip->Count();
     return clip;
 }
 
@@ -143,6 +145,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
     clip->_samples = std::move(samples);
     // An odd count in stereo would leave half a frame; drop it.
     if (clip->_channels == 2 && clip->_samples.size() % 2) clip->_samples.pop_back();
+    clip->Count();
     return clip;
 }
 

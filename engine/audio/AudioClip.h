@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HeldBytes.h"
+
 namespace Engine {
 
 /// Immutable once made; shared by every source that plays it (held by shared_ptr).
@@ -35,11 +37,17 @@ public:
     /// Interleaved samples, left first.
     const std::vector<std::int16_t>& Samples() const { return _samples; }
 
+    /// Bytes of samples held.
+    std::int64_t Bytes() const { return static_cast<std::int64_t>(_samples.size() * sizeof(std::int16_t)); }
+
 private:
+    void Count() { _held = HeldBlock(Held::AudioClips, Bytes()); }
+
     std::string _name;
     std::vector<std::int16_t> _samples;
     int _channels = 1;
     int _sampleRate = 44100;
+    HeldBlock _held;
 };
 
 }  // namespace Engine

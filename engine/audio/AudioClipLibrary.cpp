@@ -65,18 +65,54 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Get(const std::string& name) 
             path = english;
         }
     }
-    if (auto it = _clips.find(path); it != _clips.end()) return it->second;
+    ++_asks;
+    if (auto it = _clips.find(path); it != _clips.end()) {
+        it->second.lastAsked = _asks;
+        return it->second.clip;
+    }
     std::string error;
     auto clip = AudioClip::LoadWav(path, error);
     if (!clip) {
         if (_reported.insert(path).second) std::fprintf(stderr, "audio: %s\n", error.c_str());
-        _clips[path] = nullptr;  // asked again every play otherwise
+        _clips[path] = Entry{nullptr, _asks};  // asked again every play otherwise
         return nullptr;
     }
     // Name the clip as the game knows it, not by its file.
     auto named = AudioClip::FromSamples(name, clip->Samples(), clip->Channels(), clip->SampleRate());
-    _clips[path] = named;
+    clip.reset();
+    Trim();
+    _clips[path] = Entry{named, _asks};
     return named;
+}
+
+void AudioClipLibrary::SetIdleBudget(std::int64_t bytes) {
+    _idleBudget = bytes;
+    Trim();
+}
+
+std::int64_t AudioClipLibrary::Bytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [path, e] : _clips)
+        if (e.clip) bytes += e.clip->Bytes();
+    return bytes;
+}
+
+void AudioClipLibrary::Trim() {
+    // Only the library holds an idle clip: no source plays it or keeps it ready.
+    auto idle = [](const Entry& e) { return e.clip && e.clip.use_count() == 1; };
+    std::int64_t idleBytes = 0;
+    for (const auto& [path, e] : _clips)
+        if (idle(e)) idleBytes += e.clip->Bytes();
+    while (idleBytes > _idleBudget) {
+        auto oldest = _clips.end();
+        for (auto it = _clips.begin(); it != _clips.end(); ++it)
+            if (idle(it->second) &&
+                (oldest == _clips.end() || it->second.lastAsked < oldest->second.lastAsked))
+                oldest = it;
+        if (oldest == _clips.end()) break;
+        idleBytes -= oldest->second.clip->Bytes();
+        _clips.erase(oldest);
+    }
 }
 
 }  // namespace Engine

@@ -29,12 +29,26 @@ public:
     /// Forgets loaded clips (sources that hold one keep it).
     void Clear() { _clips.clear(); }
 
+    /// Clips no source holds are kept for the next play within this many bytes (16 MiB unless set); past
+    /// it the least recently asked for go (the sounds of scenes left behind), to be read again if asked.
+    static constexpr std::int64_t kDefaultIdleBudget = std::int64_t{16} << 20;
+    void SetIdleBudget(std::int64_t bytes);
+    /// Bytes of the clips the library holds (some of them may be playing).
+    std::int64_t Bytes() const;
+
 private:
+    struct Entry {
+        std::shared_ptr<const AudioClip> clip;  // null: missing or broken, not tried again
+        std::uint64_t lastAsked = 0;
+    };
     std::filesystem::path PathIn(const std::string& name, const std::string& locale) const;
+    void Trim();
 
     std::string _locale = "en";
     std::function<std::string()> _localeProvider;
-    std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> _clips;
+    std::map<std::filesystem::path, Entry> _clips;
+    std::int64_t _idleBudget = kDefaultIdleBudget;
+    std::uint64_t _asks = 0;
     std::set<std::filesystem::path> _reported;
 };
 

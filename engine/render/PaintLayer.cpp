@@ -71,6 +71,8 @@ bool PaintLayer::Initialize(RenderDevice& device, const SpriteRenderer& sprite) 
         _picture = std::move(raster);
         _canvas.pixels = _picture.pixels;
     }
+    _held = HeldBlock(Held::Canvases, static_cast<std::int64_t>(_canvas.pixels.size() +
+                                                                _picture.pixels.size() + _mask.size()));
     _canvasId = device.CreateCanvas(w, h);
     if (!_canvasId) return false;
     _device = &device;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/HeldBytes.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderable.h"
 
@@ -81,6 +82,7 @@ private:
     Image _canvas;
     Image _picture;                   // the sprite's own pixels, for layers that start from it
     std::vector<std::uint8_t> _mask;  // 0-255 per canvas pixel
+    HeldBlock _held;                  // the three above
     std::uint64_t _revision = 0;
     std::uint64_t _uploaded = 0;
     int _canvasId = 0;

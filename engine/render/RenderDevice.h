@@ -71,6 +71,22 @@ public:
     /// A short description ("opengl, offscreen") for logs and benchmarks.
     virtual std::string Describe() const = 0;
 
+    /// Sprite rasters are kept while drawn and within this many bytes (64 MiB unless set): past it the least
+    /// recently drawn go first, never one the frame being drawn uses.
+    static constexpr std::int64_t kDefaultRasterBudget = std::int64_t{64} << 20;
+    virtual void SetRasterBudget(std::int64_t bytes) { (void)bytes; }
+    /// Bytes of sprite rasters the device holds now.
+    virtual std::int64_t RasterBytes() const { return 0; }
+    /// A device no one looks at (headless) may draw a frame only when its pixels are read: Execute still
+    /// makes every raster the frame uses, so the caches behave as when drawn, and ReadPixels draws it. On by
+    /// default for headless devices; benchmarks of drawing turn it off.
+    virtual void SetDrawOnlyWhenRead(bool on) { (void)on; }
+    /// Counts the frames drawn (Execute calls); a mark for ReleaseNotDrawnSince.
+    virtual std::uint64_t DrawMark() const { return 0; }
+    /// Frees the cached sprite and text rasters that no frame drew after `mark` (what a scene left behind,
+    /// once the next one has shown).
+    virtual void ReleaseNotDrawnSince(std::uint64_t mark) { (void)mark; }
+
     /// A device with no display: SDL's offscreen video driver with its OpenGL renderer, or SDL's software
     /// renderer on a memory surface when that is unavailable (or when `software` is asked for).
     static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height, bool software = false);

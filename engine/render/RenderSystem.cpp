@@ -179,6 +179,7 @@ void RenderSystem::EndFrame(World& world) {
     if (!_device) return;
     const auto start = std::chrono::steady_clock::now();
     _world = &world;
+    WatchScenes(world);
     PaintLayer::ProcessQueued(world);
     std::vector<DrawCommand> frame = BuildFrame(world);
     const std::uint64_t hash = Hash(frame);
@@ -199,8 +200,28 @@ void RenderSystem::EndFrame(World& world) {
         _hasLast = true;
         _forceRedraw = false;
     }
+    // Only once the new scene has been drawn: before that, nothing tells what it keeps.
+    if (_releaseAt >= 0 && _endFrames >= _releaseAt && _device->DrawMark() > _loadMark) {
+        _releaseAt = -1;
+        _device->ReleaseNotDrawnSince(_loadMark);
+    }
     _frameTimes.push_back(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void RenderSystem::WatchScenes(World& world) {
+    if (_watched != &world) {
+        _watched = &world;
+        std::weak_ptr<int> loads = _sceneLoads;
+        world.sceneLoaded.push_back([loads](const std::string&) {
+            if (auto n = loads.lock()) ++*n;
+        });
+    }
+    if (*_sceneLoads != _seenLoads) {
+        _seenLoads = *_sceneLoads;
+        _loadMark = _device->DrawMark();
+        _releaseAt = _endFrames + kSceneSettleFrames;
+    }
 }
 
 Image RenderSystem::ReadScreen() {

@@ -73,6 +73,10 @@ public:
     void ReleaseDevice();
     bool HasDevice() const { return _device != nullptr; }
 
+    /// Frames (one second) after a scene load at which the rasters that no frame since drew are freed: what
+    /// the old scene left behind goes, what it shares with the new one stays.
+    static constexpr int kSceneSettleFrames = 30;
+
     /// Expires when this system or its device goes, so components holding device resources know not to free
     /// them.
     std::weak_ptr<const void> LifeToken() const { return _token; }
@@ -83,6 +87,7 @@ public:
 private:
     void Init();
     std::uint64_t Hash(const std::vector<DrawCommand>& commands) const;
+    void WatchScenes(World& world);
 
     int _drawEvery = 1;
     std::int64_t _endFrames = 0;
@@ -105,6 +110,13 @@ private:
     std::vector<float> _frameTimes;
     std::shared_ptr<const void> _token;
     World* _world = nullptr;
+    // Scene loads counted by the world's callback (which may outlive this system); after the last one, the
+    // device's draw mark and the frame at which what was not drawn since is released.
+    std::shared_ptr<int> _sceneLoads = std::make_shared<int>(0);
+    World* _watched = nullptr;
+    int _seenLoads = 0;
+    std::uint64_t _loadMark = 0;
+    std::int64_t _releaseAt = -1;
 };
 
 }  // namespace Engine

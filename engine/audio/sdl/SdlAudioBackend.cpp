@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/HeldBytes.h"
 
 namespace Engine {
 
@@ -92,6 +93,7 @@ private:
         std::weak_ptr<const AudioClip> owner;
         std::vector<Uint8> buffer;  // in the device's format; the chunk points into it
         Mix_Chunk* chunk = nullptr;
+        HeldBlock held;
     };
 
     static int ToMixVolume(float volume) {
@@ -142,6 +144,7 @@ private:
         c.buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
         c.chunk = Mix_QuickLoad_RAW(c.buffer.data(), static_cast<Uint32>(c.buffer.size()));
         if (!c.chunk) return nullptr;
+        c.held = HeldBlock(Held::AudioDevice, static_cast<std::int64_t>(c.buffer.size()));
         Mix_Chunk* out = c.chunk;
         _chunks[clip.get()] = std::move(c);
         return out;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/HeldBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace Engine {
@@ -180,6 +181,35 @@ TEST_F(AudioClipLibraryTest, MissingBrokenAndEscapingNamesGiveNoClip) {
     for (const char* name : {"effects/none", "music/broken", "", "/etc/passwd", "../outside",
                              "effects/../../x", "voices/..", "a\\b", "effects//pop"})
         EXPECT_FALSE(library.Get(name)) << name;
+}
+
+// Clips no source holds are kept only within the idle budget, least recently asked for going first; a clip a
+// source still holds is never dropped, and the engine's count follows every clip made and freed.
+TEST_F(AudioClipLibraryTest, IdleClipsStayWithinTheBudgetAndHeldOnesStay) {
+    const std::int64_t before = HeldBytes::Of(Held::AudioClips);
+    {
+        AudioClipLibrary library;
+        library.SetIdleBudget(3000);  // bytes: pop (1600) fits idle, Hello (3200) does not
+        auto pop = library.Get("effects/pop");
+        ASSERT_TRUE(library.Get("voices/Hello"));
+        EXPECT_EQ(library.Bytes(), 1600 + 3200);
+        EXPECT_EQ(HeldBytes::Of(Held::AudioClips) - before, 1600 + 3200);
+        // Loading OnlyEnglish (8000) makes room first: Hello goes (idle, over the budget), pop stays (held).
+        auto only = library.Get("voices/OnlyEnglish");
+        EXPECT_EQ(library.Bytes(), 1600 + 8000);
+        EXPECT_EQ(library.Get("effects/pop"), pop);
+        // Once nothing holds them, the next load trims the idle ones to the budget, least recently asked
+        // first: OnlyEnglish goes, pop (asked for since) stays.
+        pop.reset();
+        only.reset();
+        ASSERT_TRUE(library.Get("voices/Hello"));
+        EXPECT_EQ(library.Bytes(), 1600 + 3200);
+        library.SetIdleBudget(0);
+        EXPECT_EQ(library.Bytes(), 0);
+        // A dropped clip is read again when asked for.
+        EXPECT_DOUBLE_EQ(library.Get("effects/pop")->Length(), 0.1);
+    }
+    EXPECT_EQ(HeldBytes::Of(Held::AudioClips), before);
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     auto& render = world.AddSystem(
         std::make_unique<RenderSystem>(RenderDevice::CreateHeadless(kWidth, kHeight, software)));
     render.SetSkipUnchangedFrames(false);
+    render.Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
     BuildEngineScene(world);
     auto raw = RawSdlScene::Create(software);
     if (!raw) return 1;

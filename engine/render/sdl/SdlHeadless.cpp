@@ -28,7 +28,9 @@ std::unique_ptr<RenderDevice> SoftwareDevice(int width, int height) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::make_unique<SdlRenderDevice>(r, surface, nullptr, false, false, "software, surface");
+    auto device = std::make_unique<SdlRenderDevice>(r, surface, nullptr, false, false, "software, surface");
+    device->SetDrawOnlyWhenRead(true);
+    return device;
 }
 
 // GL windows and renderers kept for the process, one per size: making a GL context costs 50-100 ms and
@@ -49,6 +51,8 @@ std::unique_ptr<RenderDevice> Wrap(SDL_Window* w, SDL_Renderer* r, int width, in
     SDL_GetRendererInfo(r, &info);
     auto device = std::make_unique<SdlRenderDevice>(r, nullptr, w, false, true,
                                                     std::string(info.name ? info.name : "?") + ", offscreen");
+    device->SetFlushOnPresent(true);
+    device->SetDrawOnlyWhenRead(true);
     device->SetRelease([width, height](SDL_Renderer* renderer, SDL_Window* window) {
         Pool().push_back({width, height, window, renderer});
     });

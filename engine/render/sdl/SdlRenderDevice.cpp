@@ -21,6 +21,9 @@ constexpr float kStepsPerOctave = 8;
 constexpr int kMaxRasterSize = 4096;
 constexpr size_t kSizesPerSprite = 8;
 constexpr std::uint64_t kSteadyFrames = 3;
+// Step rasters stand in for a size that is changing: a sprite keeps its latest few (a pulse goes back and
+// forth over two or three), not every step an animated scale passes.
+constexpr size_t kStepsPerSprite = 3;
 constexpr size_t kMaxTexts = 400;
 constexpr std::uint64_t kTextKeepFrames = 90;
 
@@ -48,11 +51,11 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, S
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [name, sizes] : _svgs)
         for (auto& s : sizes.textures)
-            if (s.texture) SDL_DestroyTexture(s.texture);
+            DestroySvg(s);
     for (auto& [key, e] : _texts)
         SDL_DestroyTexture(e.texture);
-    for (auto& [id, t] : _canvases)
-        SDL_DestroyTexture(t);
+    for (auto& [id, c] : _canvases)
+        SDL_DestroyTexture(c.texture);
     if (_dot) SDL_DestroyTexture(_dot);
     for (auto& [key, f] : _fonts)
         TTF_CloseFont(f);
@@ -82,13 +85,53 @@ int SdlRenderDevice::Height() const {
 
 void SdlRenderDevice::Execute(const std::vector<DrawCommand>& commands) {
     ++_clock;
-    for (const DrawCommand& c : commands)
-        Draw(c);
+    if (_drawOnlyWhenRead) {
+        for (const DrawCommand& c : commands)
+            Prepare(c);
+        _pending = commands;
+        _hasPending = true;
+    } else {
+        for (const DrawCommand& c : commands)
+            Draw(c);
+    }
     Evict();
+    TrimSprites();
+}
+
+void SdlRenderDevice::SetDrawOnlyWhenRead(bool on) {
+    DrawPending();
+    _drawOnlyWhenRead = on;
+}
+
+void SdlRenderDevice::Prepare(const DrawCommand& c) {
+    // What Draw would fetch from the caches, with the same arguments.
+    if (c.kind == DrawCommand::Kind::Sprite) {
+        SvgFor(c.name, c.rect.w, c.rect.h);
+    } else if (c.kind == DrawCommand::Kind::Text) {
+        const int size = std::max(1, static_cast<int>(std::lround(c.style.size)));
+        const int wrap = c.style.wrap ? std::max(1, static_cast<int>(c.rect.w)) : 0;
+        TextFor(c.name, size, c.style.bold, wrap, c.style.hAlign);
+    } else if (c.kind == DrawCommand::Kind::Dot) {
+        SoftDot();
+    }
+}
+
+void SdlRenderDevice::DrawPending() {
+    if (!_hasPending) return;
+    _hasPending = false;
+    for (const DrawCommand& c : _pending)
+        Draw(c);
 }
 
 void SdlRenderDevice::Present() {
-    if (_presents) SDL_RenderPresent(_renderer);
+    // A frame no one reads is never drawn.
+    _hasPending = false;
+    if (!_presents) return;
+    SDL_RenderPresent(_renderer);
+    if (_flushOnPresent) {
+        if (!_glFlush) _glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        if (_glFlush) _glFlush();
+    }
 }
 
 void SdlRenderDevice::Draw(const DrawCommand& c) {
@@ -157,11 +200,12 @@ void SdlRenderDevice::Draw(const DrawCommand& c) {
         case DrawCommand::Kind::Canvas: {
             auto it = _canvases.find(c.canvas);
             if (it == _canvases.end()) break;
-            SDL_SetTextureColorMod(it->second, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
-            SDL_SetTextureAlphaMod(it->second, Channel(c.color.a));
+            SDL_Texture* t = it->second.texture;
+            SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+            SDL_SetTextureAlphaMod(t, Channel(c.color.a));
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
-            SDL_RenderCopyExF(_renderer, it->second, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
             break;
         }
     }
@@ -196,7 +240,7 @@ SDL_Texture* SdlRenderDevice::SvgFor(const std::string& asset, float pixelW, flo
         c->last = _clock;
         if (_clock - c->since >= kSteadyFrames) {
             sizes.candidates.erase(c);
-            return Rasterise(asset, sizes, exact);
+            return Rasterise(asset, sizes, exact, false);
         }
     } else {
         if (c != sizes.candidates.end()) sizes.candidates.erase(c);
@@ -207,7 +251,7 @@ SDL_Texture* SdlRenderDevice::SvgFor(const std::string& asset, float pixelW, flo
     const int stepW =
         std::clamp(static_cast<int>(std::ceil(std::exp2(step / kStepsPerOctave))), 1, kMaxRasterSize);
     if (SDL_Texture* t = Cached(sizes, stepW)) return t;
-    return Rasterise(asset, sizes, stepW);
+    return Rasterise(asset, sizes, stepW, true);
 }
 
 SDL_Texture* SdlRenderDevice::Cached(SvgSizes& sizes, int width) {
@@ -219,7 +263,7 @@ SDL_Texture* SdlRenderDevice::Cached(SvgSizes& sizes, int width) {
     return nullptr;
 }
 
-SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& sizes, int width) {
+SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& sizes, int width, bool step) {
     // A broken file is remembered as a failed entry, so it is not parsed (and reported) every frame.
     for (const SvgTexture& s : sizes.textures)
         if (s.failed) return nullptr;
@@ -227,15 +271,82 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (sizes.textures.size() >= kSizesPerSprite) {
-        auto oldest =
-            std::min_element(sizes.textures.begin(), sizes.textures.end(),
-                             [](const SvgTexture& a, const SvgTexture& b) { return a.lastUse < b.lastUse; });
-        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-        sizes.textures.erase(oldest);
+    // Room for the new one: the least recently drawn step (for a step) or size goes, unless this frame
+    // drew it.
+    const auto steps = std::count_if(sizes.textures.begin(), sizes.textures.end(),
+                                     [](const SvgTexture& k) { return k.step; });
+    if (sizes.textures.size() >= kSizesPerSprite || (step && steps >= static_cast<long>(kStepsPerSprite))) {
+        auto oldest = sizes.textures.end();
+        for (auto k = sizes.textures.begin(); k != sizes.textures.end(); ++k)
+            if (k->lastUse < _clock && (!step || k->step || sizes.textures.size() >= kSizesPerSprite) &&
+                (oldest == sizes.textures.end() || k->lastUse < oldest->lastUse))
+                oldest = k;
+        if (oldest != sizes.textures.end()) {
+            DestroySvg(*oldest);
+            sizes.textures.erase(oldest);
+        }
     }
-    sizes.textures.push_back({width, t, _clock, !surface});
+    HeldBlock held;
+    if (t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        held = HeldBlock(Held::SpriteRasters, std::int64_t{w} * h * 4);
+        _rasterBytes += held.Bytes();
+    }
+    sizes.textures.push_back({width, t, _clock, !surface, step, std::move(held)});
     return t;
+}
+
+void SdlRenderDevice::DestroySvg(SvgTexture& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = nullptr;
+    _rasterBytes -= s.held.Bytes();
+    s.held = {};
+}
+
+void SdlRenderDevice::TrimSprites() {
+    if (_rasterBytes > _rasterBudget) {
+        // Over the budget: the least recently drawn go until it fits (or only this frame's rasters are left).
+        struct Entry {
+            std::uint64_t lastUse;
+            SvgSizes* sizes;
+            int width;
+        };
+        std::vector<Entry> entries;
+        for (auto& [name, sizes] : _svgs)
+            for (const SvgTexture& s : sizes.textures)
+                if (s.texture && s.lastUse < _clock) entries.push_back({s.lastUse, &sizes, s.width});
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        for (const Entry& e : entries) {
+            if (_rasterBytes <= _rasterBudget) break;
+            std::erase_if(e.sizes->textures, [&](SvgTexture& s) {
+                if (s.width != e.width || !s.texture) return false;
+                DestroySvg(s);
+                return true;
+            });
+        }
+    }
+    // Sprites with nothing left are forgotten (a broken file keeps its failed entry).
+    std::erase_if(_svgs, [&](const auto& kv) {
+        const SvgSizes& sizes = kv.second;
+        return sizes.textures.empty() && std::all_of(sizes.candidates.begin(), sizes.candidates.end(),
+                                                     [&](const Candidate& c) { return c.last + 1 < _clock; });
+    });
+}
+
+void SdlRenderDevice::ReleaseNotDrawnSince(std::uint64_t since) {
+    for (auto& [name, sizes] : _svgs)
+        std::erase_if(sizes.textures, [&](SvgTexture& s) {
+            if (s.failed || s.lastUse > since) return false;
+            DestroySvg(s);
+            return true;
+        });
+    std::erase_if(_texts, [&](auto& kv) {
+        if (kv.second.lastUse > since) return false;
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
 }
 
 TTF_Font* SdlRenderDevice::Font(int size, bool bold) {
@@ -278,9 +389,12 @@ SdlRenderDevice::TextEntry* SdlRenderDevice::TextFor(const std::string& utf8, in
         e.w = s->w;
         e.h = s->h;
         SDL_FreeSurface(s);
-        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            e.held = HeldBlock(Held::TextRasters, std::int64_t{e.w} * e.h * 4);
+        }
     }
-    return &_texts.emplace(std::move(key), e).first->second;
+    return &_texts.emplace(std::move(key), std::move(e)).first->second;
 }
 
 Vec2 SdlRenderDevice::MeasureText(const std::string& utf8, const TextStyle& style, float wrapWidth) {
@@ -326,6 +440,7 @@ SDL_Texture* SdlRenderDevice::SoftDot() {
 }
 
 Image SdlRenderDevice::ReadPixels() {
+    DrawPending();
     Image img;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return img;
@@ -348,6 +463,7 @@ Image SdlRenderDevice::RenderToImage(const std::vector<DrawCommand>& commands, i
         std::fprintf(stderr, "render: no offscreen target of %dx%d: %s\n", width, height, SDL_GetError());
         return {};
     }
+    const HeldBlock held(Held::Offscreen, std::int64_t{width} * height * 4);
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, target);
     Execute(commands);
@@ -389,20 +505,20 @@ int SdlRenderDevice::CreateCanvas(int width, int height) {
     if (!t) return 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     const int id = _nextCanvas++;
-    _canvases[id] = t;
+    _canvases[id] = Canvas{t, HeldBlock(Held::Canvases, std::int64_t{width} * height * 4)};
     return id;
 }
 
 void SdlRenderDevice::UpdateCanvas(int canvas, const Image& rgba) {
     auto it = _canvases.find(canvas);
     if (it == _canvases.end() || rgba.channels != 4 || rgba.Empty()) return;
-    SDL_UpdateTexture(it->second, nullptr, rgba.pixels.data(), rgba.width * 4);
+    SDL_UpdateTexture(it->second.texture, nullptr, rgba.pixels.data(), rgba.width * 4);
 }
 
 void SdlRenderDevice::DestroyCanvas(int canvas) {
     auto it = _canvases.find(canvas);
     if (it == _canvases.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     _canvases.erase(it);
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/HeldBytes.h"
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
@@ -38,6 +39,14 @@ public:
     void UpdateCanvas(int canvas, const Image& rgba) override;
     void DestroyCanvas(int canvas) override;
     std::string Describe() const override { return _description; }
+    std::uint64_t DrawMark() const override { return _clock; }
+    void ReleaseNotDrawnSince(std::uint64_t mark) override;
+    void SetRasterBudget(std::int64_t bytes) override { _rasterBudget = bytes; }
+    std::int64_t RasterBytes() const override { return _rasterBytes; }
+    /// Asks the driver to carry out each frame's drawing when it is presented: the offscreen driver's
+    /// present does not, and the driver then keeps every frame queued (and what it drew with) for ever.
+    void SetFlushOnPresent(bool flush) { _flushOnPresent = flush; }
+    void SetDrawOnlyWhenRead(bool on) override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
 
@@ -47,6 +56,8 @@ private:
         SDL_Texture* texture;
         std::uint64_t lastUse;
         bool failed;
+        bool step;  // rasterised at a size step for a changing size, not at a size that held
+        HeldBlock held;
     };
     struct Candidate {
         int width;
@@ -60,12 +71,21 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUse = 0;
+        HeldBlock held;
+    };
+    struct Canvas {
+        SDL_Texture* texture = nullptr;
+        HeldBlock held;
     };
 
     void Draw(const DrawCommand& c);
+    void Prepare(const DrawCommand& c);
+    void DrawPending();
     SDL_Texture* SvgFor(const std::string& asset, float pixelW, float pixelH);
     SDL_Texture* Cached(SvgSizes& sizes, int width);
-    SDL_Texture* Rasterise(const std::string& asset, SvgSizes& sizes, int width);
+    SDL_Texture* Rasterise(const std::string& asset, SvgSizes& sizes, int width, bool step);
+    void DestroySvg(SvgTexture& s);
+    void TrimSprites();
     TTF_Font* Font(int size, bool bold);
     TextEntry* TextFor(const std::string& utf8, int size, bool bold, int wrap, HAlign align);
     SDL_Texture* SoftDot();
@@ -84,7 +104,14 @@ private:
     std::unordered_map<std::string, SvgSizes> _svgs;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextEntry> _texts;
-    std::unordered_map<int, SDL_Texture*> _canvases;
+    std::unordered_map<int, Canvas> _canvases;
+    std::int64_t _rasterBytes = 0;  // sprite rasters held now
+    std::int64_t _rasterBudget = kDefaultRasterBudget;
+    bool _flushOnPresent = false;
+    bool _drawOnlyWhenRead = false;
+    bool _hasPending = false;  // the last Execute's commands, not drawn yet
+    std::vector<DrawCommand> _pending;
+    void (*_glFlush)() = nullptr;
     int _nextCanvas = 1;
     SDL_Texture* _dot = nullptr;
     std::vector<SDL_Vertex> _scratch;
