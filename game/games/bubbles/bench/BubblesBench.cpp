@@ -1,7 +1,8 @@
 // The bubble game's frame time and memory: twenty rounds of "ExplodeBubbles" played to the win at 1280x800
 // under the software renderer (run it with LP_NUM_THREADS=2), a bubble burst every fifth of a second.
 // Prints the frame's median and 99th percentile and the peak memory; exits 1 when a frame figure reaches
-// 33 ms or the peak passes the budget (MiB, the first argument; 512 by default). --quick plays two rounds.
+// 33 ms, the process's peak passes the budget (MiB, the first argument; 512 by default) or what the engine
+// holds for pictures and sounds grows past a tenth over the first round's peak. --quick plays two rounds.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/HeldBytes.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     auto& render = world.AddSystem(
         std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight, true)));
     render.SetSkipUnchangedFrames(false);
+    // Every frame drawn, as on a screen (headless frames are otherwise drawn only when read).
+    render.Device().SetDrawOnlyWhenRead(false);
     world.GetSystem<Engine::UISystem>()->SetScreenSize({kWidth, kHeight});
     Quillfin::RegisterGame(world);
     if (!world.LoadSceneNow(Quillfin::FirstScene()) || !GameTest::RunUntilScene(world, "MainMenu", 20)) {
@@ -90,6 +94,9 @@ int main(int argc, char** argv) {
 
     std::vector<double> frameMs;
     int won = 0;
+    // What the engine holds for pictures and sounds must stay where the first round left it.
+    Engine::HeldBytes::ResetPeak();
+    std::int64_t firstPeak = 0;
     for (int round = 0; round < rounds; ++round) {
         Quillfin::UI::UIController::Instance()->LoadScene("ExplodeBubbles", false);
         if (!GameTest::RunUntilScene(world, "ExplodeBubbles")) break;
@@ -128,6 +135,7 @@ int main(int argc, char** argv) {
         ui->RemoveCongrats();
         ui->LoadScene("MainMenu", false);
         GameTest::RunUntilScene(world, "MainMenu");
+        if (round == 0) firstPeak = Engine::HeldBytes::Peak();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -136,7 +144,13 @@ int main(int argc, char** argv) {
     const double median = Percentile(frameMs, 0.5), p99 = Percentile(frameMs, 0.99);
     std::printf(
         "ExplodeBubbles: %d of %d rounds won, %zu frames at %dx%d: median %.2f ms, p99 %.2f ms; "
-        "peak memory %.1f MiB\n",
-        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB);
-    return won == rounds && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB ? 0 : 1;
+        "peak memory %.1f MiB; held for pictures and sounds %.1f MiB after the first round, %.1f MiB at "
+        "most\n",
+        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB,
+        static_cast<double>(firstPeak) / (1024.0 * 1024.0),
+        static_cast<double>(Engine::HeldBytes::Peak()) / (1024.0 * 1024.0));
+    const bool flat = Engine::HeldBytes::Peak() <= firstPeak * 11 / 10;
+    return won == rounds && flat && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB
+               ? 0
+               : 1;
 }

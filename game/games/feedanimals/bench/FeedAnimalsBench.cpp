@@ -2,7 +2,8 @@
 // turns as it swims) played to the win at 1280x800 under the software renderer (run it with
 // LP_NUM_THREADS=2), a finger on the worm every second.
 // Prints the frame's median and 99th percentile and the peak memory; exits 1 when a frame figure reaches
-// 33 ms or the peak passes the budget (MiB, the first argument; 512 by default). --quick plays two rounds.
+// 33 ms, the process's peak passes the budget (MiB, the first argument; 512 by default) or what the engine
+// holds for pictures and sounds grows past a tenth over the first round's peak. --quick plays two rounds.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/HeldBytes.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     auto& render = world.AddSystem(
         std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight, true)));
     render.SetSkipUnchangedFrames(false);
+    // Every frame drawn, as on a screen (headless frames are otherwise drawn only when read).
+    render.Device().SetDrawOnlyWhenRead(false);
     world.GetSystem<Engine::UISystem>()->SetScreenSize({kWidth, kHeight});
     Quillfin::RegisterGame(world);
     if (!world.LoadSceneNow(Quillfin::FirstScene()) || !GameTest::RunUntilScene(world, "MainMenu", 20)) {
@@ -76,6 +80,9 @@ int main(int argc, char** argv) {
 
     std::vector<double> frameMs;
     int won = 0;
+    // What the engine holds for pictures and sounds must stay where the first round left it.
+    Engine::HeldBytes::ResetPeak();
+    std::int64_t firstPeak = 0;
     for (int round = 0; round < rounds; ++round) {
         Quillfin::UI::UIController::Instance()->LoadScene("FeedTheFish", false);
         if (!GameTest::RunUntilScene(world, "FeedTheFish")) break;
@@ -113,6 +120,7 @@ int main(int argc, char** argv) {
         ui->RemoveCongrats();
         ui->LoadScene("MainMenu", false);
         GameTest::RunUntilScene(world, "MainMenu");
+        if (round == 0) firstPeak = Engine::HeldBytes::Peak();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -121,7 +129,13 @@ int main(int argc, char** argv) {
     const double median = Percentile(frameMs, 0.5), p99 = Percentile(frameMs, 0.99);
     std::printf(
         "FeedTheFish: %d of %d rounds won, %zu frames at %dx%d: median %.2f ms, p99 %.2f ms; "
-        "peak memory %.1f MiB\n",
-        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB);
-    return won == rounds && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB ? 0 : 1;
+        "peak memory %.1f MiB; held for pictures and sounds %.1f MiB after the first round, %.1f MiB at "
+        "most\n",
+        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB,
+        static_cast<double>(firstPeak) / (1024.0 * 1024.0),
+        static_cast<double>(Engine::HeldBytes::Peak()) / (1024.0 * 1024.0));
+    const bool flat = Engine::HeldBytes::Peak() <= firstPeak * 11 / 10;
+    return won == rounds && flat && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB
+               ? 0
+               : 1;
 }
