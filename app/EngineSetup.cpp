@@ -28,6 +28,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/audio/AudioCatalogue.h"
 #include "game/audio/AudioCatalogueCheck.h"
+#include "game/games/commons/cards/CardsAssetCheck.h"
 
 namespace Mossaria {
 
@@ -168,6 +169,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     Engine::RegisterAudioComponents(registry);
     Engine::AddAudioAssetChecks();
     Quillfin::Audio::AddAudioCatalogueCheck();
+    Quillfin::Games::TheRightPicture::Cards::AddCardsAssetCheck();
     // --- platform ------------------------------------------------------------------------------
     Engine::RegisterStringTableCheck();
     (void)registry;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/scene/SceneLoader.h"
+
 namespace Engine {
 
 namespace {
@@ -114,7 +116,7 @@ std::string ReadTrack(const Json& j, AnimationTrack& track, Ease defaultEase) {
     Ease trackEase = defaultEase;
     if (auto e = j.find("ease"); e != j.end()) {
         auto ease = e->is_string() ? ParseEase(e->get<std::string>()) : std::nullopt;
-        if (!ease) return "ease: unknown curve " + e->dump();
+        if (!ease) return "ease: unknown curve " + SceneLoader::Preview(*e);
         trackEase = *ease;
     }
     auto keys = j.find("keys");
@@ -135,7 +137,7 @@ std::string ReadTrack(const Json& j, AnimationTrack& track, Ease defaultEase) {
             return where + "value: " + e;
         if (auto e = k.find("ease"); e != k.end()) {
             auto ease = e->is_string() ? ParseEase(e->get<std::string>()) : std::nullopt;
-            if (!ease) return where + "ease: unknown curve " + e->dump();
+            if (!ease) return where + "ease: unknown curve " + SceneLoader::Preview(*e);
             if (!IsDiscrete(track.property)) key.ease = *ease;
         }
         for (auto& [name, value] : k.items())
@@ -205,7 +207,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
     if (auto e = data.find("ease"); e != data.end()) {
         auto ease = e->is_string() ? ParseEase(e->get<std::string>()) : std::nullopt;
         if (!ease) {
-            error = "ease: unknown curve " + e->dump();
+            error = "ease: unknown curve " + SceneLoader::Preview(*e);
             return nullptr;
         }
         defaultEase = *ease;

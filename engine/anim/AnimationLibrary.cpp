@@ -63,19 +63,30 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClipFile(const std::f
                                                                     std::string& error) {
     nlohmann::json data;
     if (!ReadJson(file, data, error)) return nullptr;
-    return AnimationClip::FromJson(data, error);
+    // The readers check every value; this only keeps a fault of theirs from ending the game.
+    try {
+        return AnimationClip::FromJson(data, error);
+    } catch (const std::exception& e) {
+        error = std::string("could not be read: ") + e.what();
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::LoadControllerFile(
     const std::filesystem::path& file, std::string& error) {
     nlohmann::json data;
     if (!ReadJson(file, data, error)) return nullptr;
-    return AnimatorController::FromJson(
-        data, [](const std::string& name, std::string& e) { return Clip(name, e); }, error);
+    try {
+        return AnimatorController::FromJson(
+            data, [](const std::string& name, std::string& e) { return Clip(name, e); }, error);
+    } catch (const std::exception& e) {
+        error = std::string("could not be read: ") + e.what();
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::ParseController(std::string_view bytes,
-                                                                           std::string& error) {
+                                                                            std::string& error) {
     nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false, true);
     if (data.is_discarded()) {
         error = "is not valid JSON";

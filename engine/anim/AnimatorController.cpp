@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/SceneLoader.h"
+
 namespace Engine {
 
 namespace {
@@ -24,7 +26,8 @@ std::string ReadParameter(const Json& j, AnimatorParameter& p) {
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         return "name: expected a parameter name";
     p.name = j["name"].get<std::string>();
-    const std::string type = j.value("type", std::string());
+    const auto typeIt = j.find("type");
+    const std::string type = typeIt != j.end() && typeIt->is_string() ? typeIt->get<std::string>() : "";
     if (type == "trigger")
         p.type = ParameterType::Trigger;
     else if (type == "bool")
@@ -78,25 +81,29 @@ std::string ReadTransition(const Json& j, AnimatorTransition& t, const AnimatorC
     if (!j.is_object()) return "expected {\"from\": ..., \"to\": ..., and a condition}";
     if (std::string e = CheckKeys(j, {"from", "to", "trigger", "bool", "value", "atEnd"}); !e.empty())
         return e;
-    const std::string from = j.value("from", std::string());
+    const auto fromIt = j.find("from");
+    if (fromIt == j.end() || !fromIt->is_string()) return "from: expected a state name (or \"any\")";
+    const std::string& from = fromIt->get_ref<const std::string&>();
     if (from == "any") {
         t.from = AnimatorTransition::kAnyState;
     } else if ((t.from = c.FindState(from)) < 0) {
         return "from: no state \"" + from + "\" (or \"any\")";
     }
-    const std::string to = j.value("to", std::string());
+    const auto toIt = j.find("to");
+    if (toIt == j.end() || !toIt->is_string()) return "to: expected a state name";
+    const std::string& to = toIt->get_ref<const std::string&>();
     if ((t.to = c.FindState(to)) < 0) return "to: no state \"" + to + "\"";
     if (auto tr = j.find("trigger"); tr != j.end()) {
         t.trigger = tr->is_string() ? tr->get<std::string>() : "";
         const int p = c.FindParameter(t.trigger);
         if (p < 0 || c.Parameters()[p].type != ParameterType::Trigger)
-            return "trigger: " + tr->dump() + " is not a trigger parameter";
+            return "trigger: " + SceneLoader::Preview(*tr) + " is not a trigger parameter";
     }
     if (auto b = j.find("bool"); b != j.end()) {
         t.boolName = b->is_string() ? b->get<std::string>() : "";
         const int p = c.FindParameter(t.boolName);
         if (p < 0 || c.Parameters()[p].type != ParameterType::Bool)
-            return "bool: " + b->dump() + " is not a bool parameter";
+            return "bool: " + SceneLoader::Preview(*b) + " is not a bool parameter";
         auto v = j.find("value");
         if (v == j.end() || !v->is_boolean())
             return "value: expected true or false for \"" + t.boolName + "\"";
@@ -165,7 +172,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     }
     if (auto d = data.find("defaultState"); d != data.end()) {
         c->_defaultState = d->is_string() ? c->FindState(d->get<std::string>()) : -1;
-        if (c->_defaultState < 0) return fail("defaultState: no state " + d->dump());
+        if (c->_defaultState < 0) return fail("defaultState: no state " + SceneLoader::Preview(*d));
     }
     if (auto transitions = data.find("transitions"); transitions != data.end()) {
         if (!transitions->is_array()) return fail("transitions: expected a list");

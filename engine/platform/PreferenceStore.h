@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+struct PreferenceParseResult;
+
 /// What a key holds; reading a key as another type gives the caller's default.
 enum class PreferenceType { Int, Float, String };
 
@@ -21,13 +23,18 @@ struct PreferenceEntry {
 };
 
 /// Values live in memory; Flush() writes them all to the file (temporary file, sync, rename), so a crash at
-/// any moment leaves either the old or the new file. A damaged file is moved aside and the defaults are used.
+/// any moment leaves either the old or the new file, and then the same bytes to "<file>.last-good", the copy
+/// read when the file itself is ruined. An entry that cannot be read reads as its default; the others stay.
 class PreferenceStore : public CurrentService<PreferenceStore> {
 public:
     /// A store with no file (tests, tools): Flush() only marks it flushed.
     PreferenceStore();
-    /// Reads `file` when it exists; a damaged or unreadable one is renamed "<file>.damaged-<time>" and the
-    /// store starts empty. Problems are printed on standard error, naming the file.
+    /// Reads `file` when it exists. A file that cannot be read as a whole (not JSON, truncated, not a
+    /// preference file) is renamed "<file>.damaged-<time>" and the last good copy is read instead (the
+    /// defaults when there is none); so it is when `file` is missing. A file with some unreadable entries, or
+    /// one a newer build wrote, is read for what this build understands and copied aside
+    /// ("<file>.damaged-<time>", "<file>.newer-<time>") before the first flush replaces it. Problems are
+    /// printed on standard error, naming the file.
     explicit PreferenceStore(std::filesystem::path file);
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -59,10 +66,18 @@ public:
     const std::filesystem::path& File() const { return _file; }
     /// Where a damaged file was moved at load, or empty.
     const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
+    /// The copy every flush keeps beside the file, empty for a store without one.
+    std::filesystem::path LastGoodCopy() const;
+    /// True when the values came from the last good copy because the file was missing or ruined.
+    bool ReadLastGoodCopy() const { return _fromLastGood; }
 
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
+    // Takes the entries of the file `from`; false when it cannot be read as a whole (`parsed.error`).
+    bool Read(const std::filesystem::path& from, PreferenceParseResult& parsed);
+    bool KeepCopyBeforeOverwrite();
+    std::filesystem::path AsideName(const std::string& suffix) const;
     void RemoveStaleTemporaries();
 
     std::filesystem::path _file;
@@ -70,6 +85,10 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
     bool _writable = true;  // false when a damaged file could not be moved aside: never overwrite it
+    bool _fromLastGood = false;
+    // Set when the file holds what this build would drop (unreadable entries, a newer build's file): the
+    // suffix of the copy to keep before the first flush replaces it.
+    std::string _keepBeforeOverwrite;
 };
 
 }  // namespace Engine

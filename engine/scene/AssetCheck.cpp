@@ -81,6 +81,17 @@ void RunCheckers(const std::string& folder, const std::string& file, const nlohm
         checker(file, doc, problems);
 }
 
+// Every reader checks each value's type and says what it expected; should one still throw, the check names
+// the file and goes on with the next one instead of ending.
+template <class Check>
+void Guarded(const std::string& file, AssetProblems& problems, Check&& check) {
+    try {
+        check();
+    } catch (const std::exception& e) {
+        problems.push_back({file, {}, {}, {}, std::string("could not be checked: ") + e.what()});
+    }
+}
+
 std::string Count(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -118,40 +129,51 @@ void AssetCheck::Reset() {
 AssetCheckReport AssetCheck::Run(const ComponentRegistry& registry) {
     AssetCheckReport report;
     AssetProblems all;
-    for (auto& [name, file] : JsonFiles("scenes")) {
+    // Plain references, not structured bindings: the guarded lambdas capture them.
+    for (const auto& named : JsonFiles("scenes")) {
+        const std::string& file = named.second;
         ++report.scenes;
         // A world per file: one broken scene cannot disturb the check of the next.
         World world;
         SceneLoader loader(world, registry);
         loader.SetActivate(false);
         loader.SetAssetExists(AssetExists);
-        const nlohmann::json doc = ReadObject(file, all);
-        if (doc.is_discarded()) continue;
-        loader.LoadDocument(doc, file, all);
-        RunCheckers("scenes", file, doc, all);
+        Guarded(file, all, [&] {
+            const nlohmann::json doc = ReadObject(file, all);
+            if (doc.is_discarded()) return;
+            loader.LoadDocument(doc, file, all);
+            RunCheckers("scenes", file, doc, all);
+        });
     }
-    for (auto& [name, file] : JsonFiles("templates")) {
+    for (const auto& named : JsonFiles("templates")) {
+        const std::string &name = named.first, &file = named.second;
         ++report.templates;
         World world;
         SceneLoader loader(world, registry);
         loader.SetActivate(false);
         loader.SetAssetExists(AssetExists);
-        std::string why;
-        const size_t before = all.size();
-        if (!loader.Template(name, all, why) && all.size() == before) all.push_back({file, {}, {}, {}, why});
-        const nlohmann::json doc = ReadObject(file, all);
-        if (!doc.is_discarded()) RunCheckers("templates", file, doc, all);
+        Guarded(file, all, [&] {
+            std::string why;
+            const size_t before = all.size();
+            if (!loader.Template(name, all, why) && all.size() == before)
+                all.push_back({file, {}, {}, {}, why});
+            const nlohmann::json doc = ReadObject(file, all);
+            if (!doc.is_discarded()) RunCheckers("templates", file, doc, all);
+        });
     }
     std::set<std::string> builtIn = {"scenes", "templates"};
     std::set<std::string> folders = {"animations", "strings"};
     for (auto& [folder, checkers] : TheHooks().checkers)
         if (!builtIn.count(folder)) folders.insert(folder);
     for (const std::string& folder : folders)
-        for (auto& [name, file] : JsonFiles(folder)) {
+        for (const auto& named : JsonFiles(folder)) {
+            const std::string& file = named.second;
             if (folder == "animations") ++report.animations;
             if (folder == "strings") ++report.strings;
-            const nlohmann::json doc = ReadObject(file, all);
-            if (!doc.is_discarded()) RunCheckers(folder, file, doc, all);
+            Guarded(file, all, [&] {
+                const nlohmann::json doc = ReadObject(file, all);
+                if (!doc.is_discarded()) RunCheckers(folder, file, doc, all);
+            });
         }
     // A template used by several scenes reports its problems once.
     std::set<std::string> seen;

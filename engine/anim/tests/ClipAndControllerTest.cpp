@@ -162,6 +162,20 @@ TEST(AnimatorControllerTest, ReadsStatesTransitionsAndClipsByName) {
          "transition 1: needs a condition: \"trigger\", \"bool\" with \"value\", or \"atEnd\": true"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "any", "to": "A", "atEnd": true}]})",
          "transition 1: a transition from any state needs a trigger"},
+        // Values of the wrong JSON type are named, never thrown on.
+        {R"({"parameters": [{"name": "P", "type": true}], "states": [{"name": "A"}]})",
+         "parameter 1: \"P\": type: expected \"trigger\" or \"bool\""},
+        {R"({"parameters": [{"name": "P", "type": ["bool"]}], "states": [{"name": "A"}]})",
+         "parameter 1: \"P\": type: expected \"trigger\" or \"bool\""},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": 3, "to": "A", "atEnd": true}]})",
+         "transition 1: from: expected a state name (or \"any\")"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "atEnd": true}]})",
+         "transition 1: from: expected a state name (or \"any\")"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": null, "atEnd": true}]})",
+         "transition 1: to: expected a state name"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "trigger": [[[1]]]}]})",
+         "transition 1: trigger: a list is not a trigger parameter"},
+        {R"({"states": [{"name": "A"}], "defaultState": {"name": "A"}})", "defaultState: no state an object"},
     };
     for (const Case& bad : cases) {
         EXPECT_FALSE(AnimatorController::FromJson(json::parse(bad.data), loader, error)) << bad.data;

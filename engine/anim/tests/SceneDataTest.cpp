@@ -123,4 +123,53 @@ TEST_F(AnimatorSceneDataTest, AssetCheckReportsBrokenAnimationsAndUnknownControl
     AnimationLibrary::Clear();
 }
 
+// Animation files whose values have the wrong JSON type: each gets its line from the check (file, place,
+// what was expected), the check goes on to the next file, and the game's loader refuses them the same way.
+TEST_F(AnimatorSceneDataTest, AnimationFilesOfWrongTypesAreNamedNotThrownOn) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"typeTrue", R"({"parameters": [{"name": "Go", "type": true}], "states": [{"name": "A"}]})",
+         "animations/typeTrue.json: -: -: -: parameter 1: \"Go\": type: expected \"trigger\" or \"bool\""},
+        {"fromNumber",
+         R"({"states": [{"name": "A"}], "transitions": [{"from": 1, "to": "A", "atEnd": true}]})",
+         "animations/fromNumber.json: -: -: -: transition 1: from: expected a state name (or \"any\")"},
+        {"toList",
+         R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": ["A"], "atEnd": true}]})",
+         "animations/toList.json: -: -: -: transition 1: to: expected a state name"},
+        {"nameNumber", R"({"states": [{"name": 7}]})",
+         "animations/nameNumber.json: -: -: -: state 1: name: expected a state name"},
+        {"clips/easeObject", R"({"ease": {"in": 1}, "tracks": []})",
+         "animations/clips/easeObject.json: -: -: -: ease: unknown curve an object"},
+        {"clips/loopText", R"({"loop": "yes", "tracks": []})",
+         "animations/clips/loopText.json: -: -: -: loop: expected true or false"},
+    };
+    const fs::path dir = fs::path(testing::TempDir()) / "anim-types";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "animations" / "clips");
+    for (const auto& c : cases)
+        std::ofstream(dir / "animations" / (std::string(c.name) + ".json")) << c.text;
+    const fs::path before = AssetPaths::AssetsDir();
+    AssetPaths::SetAssetsDir(dir);
+    AnimationLibrary::Clear();
+    AssetCheck::Reset();
+    AddAnimationAssetChecks();
+
+    const AssetCheckReport report = AssetCheck::Run(registry);
+    std::vector<std::string> lines;
+    for (const auto& p : report.problems)
+        lines.push_back(p.Line());
+    for (const auto& c : cases)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+            << c.line << "\nin " << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.size(), std::size(cases)) << ::testing::PrintToString(lines);
+    EXPECT_EQ(AnimationLibrary::Controller("typeTrue"), nullptr);
+
+    AssetCheck::Reset();
+    AssetPaths::SetAssetsDir(before);
+    AnimationLibrary::Clear();
+}
+
 }  // namespace

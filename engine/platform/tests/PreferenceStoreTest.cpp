@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/platform/PreferenceFile.h"
@@ -86,6 +87,7 @@ TEST(PreferenceStoreTest, FileIsPrivateToItsUser) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// Without a last good copy (a file written by hand, or by an older build) the defaults are all there is.
 TEST(PreferenceStoreTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
     const std::string valid = FormatPreferenceFile({{"a", PreferenceType::Int, 1}});
     const struct {
@@ -97,16 +99,10 @@ TEST(PreferenceStoreTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
         {"binary", std::string("\x00\xff\x13garbage", 10)},
         {"not an object", "[1,2,3]"},
         {"wrong format", R"({"format":"other","version":1,"entries":[]})"},
-        {"future version", R"({"format":"mossaria-preferences","version":9,"entries":[]})"},
-        {"int too large",
-         R"({"format":"mossaria-preferences","version":1,"entries":[{"key":"a","type":"int","value":4294967296}]})"},
-        {"type and value disagree",
-         R"({"format":"mossaria-preferences","version":1,"entries":[{"key":"a","type":"int","value":"3"}]})"},
-        {"unknown type",
-         R"({"format":"mossaria-preferences","version":1,"entries":[{"key":"a","type":"bool","value":true}]})"},
-        {"duplicate key",
-         R"({"format":"mossaria-preferences","version":1,"entries":[{"key":"a","type":"int","value":1},)"
-         R"({"key":"a","type":"int","value":2}]})"},
+        {"version zero", R"({"format":"mossaria-preferences","version":0,"entries":[]})"},
+        {"no version", R"({"format":"mossaria-preferences","entries":[]})"},
+        {"newer version, entries in another shape",
+         R"({"format":"mossaria-preferences","version":9,"entries":{"a":1}})"},
         {"deeply nested", std::string(100000, '[') + std::string(100000, ']')},
     };
     for (const auto& c : cases) {
@@ -132,6 +128,115 @@ TEST(PreferenceStoreTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
     }
 }
 
+std::string FileOf(int version, const std::vector<std::string>& entries) {
+    std::string list;
+    for (const auto& e : entries)
+        list += (list.empty() ? "" : ",") + e;
+    return R"({"format":"mossaria-preferences","version":)" + std::to_string(version) + R"(,"entries":[)" +
+           list + "]}";
+}
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::filesystem::path> CopiesWith(const std::filesystem::path& dir, const std::string& marker) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find(marker) != std::string::npos) out.push_back(e.path());
+    return out;
+}
+
+// One kind of damage at a time in a file of good entries, with a last good copy one flush older beside it:
+// what each leaves of the counts, and that the next win counts from there (never 1 over a stored 7).
+TEST(PreferenceStoreTest, DamageLosesOnlyWhatCannotBeRead) {
+    const std::string memory = R"({"key":"Memory12-successes","type":"int","value":7})";
+    const std::string piano = R"({"key":"Piano3-successes","type":"int","value":3})";
+    const std::string lastGood = FormatPreferenceFile(
+        {{"Memory12-successes", PreferenceType::Int, 5}, {"music-volume", PreferenceType::Float, 0.25f}});
+    const std::string whole = FileOf(1, {memory, piano});
+    const struct {
+        const char* what;
+        std::string bytes;
+        int memory, piano;  // -1: reads as the default
+        float music;        // -1: reads as the default
+        const char* kept;   // the copy kept of the file: moved aside at load ("aside"), copied at the flush
+    } cases[] = {
+        {"a float stored as a string",
+         FileOf(1, {memory, R"({"key":"music-volume","type":"float","value":"0.5"})", piano}), 7, 3, -1,
+         ".damaged-"},
+        {"an unknown type",
+         FileOf(1, {memory, R"({"key":"music-volume","type":"double","value":0.5})", piano}), 7, 3, -1,
+         ".damaged-"},
+        {"a duplicate key",
+         FileOf(1, {memory, piano, R"({"key":"Memory12-successes","type":"int","value":1})"}), 7, 3, -1,
+         ".damaged-"},
+        {"an int beyond 32 bits",
+         FileOf(1, {memory, R"({"key":"Piano3-successes","type":"int","value":4294967296})"}), 7, -1, -1,
+         ".damaged-"},
+        {"an int stored as text",
+         FileOf(1, {memory, R"({"key":"Piano3-successes","type":"int","value":"3"})"}), 7, -1, -1,
+         ".damaged-"},
+        {"an entry that is not an object", FileOf(1, {memory, "42", piano}), 7, 3, -1, ".damaged-"},
+        {"an entry without a key", FileOf(1, {memory, R"({"type":"int","value":2})", piano}), 7, 3, -1,
+         ".damaged-"},
+        {"an entry without a value", FileOf(1, {memory, R"({"key":"music-volume","type":"float"})", piano}),
+         7, 3, -1, ".damaged-"},
+        {"a newer version with a type this one lacks",
+         FileOf(2, {memory, R"({"key":"music-volume","type":"decibels","value":-3})", piano}), 7, 3, -1,
+         ".newer-"},
+        {"a newer version", FileOf(7, {memory, piano}), 7, 3, -1, ".newer-"},
+        {"truncated", whole.substr(0, whole.size() - 20), 5, -1, 0.25f, "aside"},
+        {"cut to nothing", "", 5, -1, 0.25f, "aside"},
+        {"not JSON", "Memory12-successes=7\n", 5, -1, 0.25f, "aside"},
+        {"JSON of another shape", R"([7, 3])", 5, -1, 0.25f, "aside"},
+        {"a newer version of another shape", R"({"format":"mossaria-preferences","version":2,"entries":{}})",
+         5, -1, 0.25f, "aside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "preferences.json";
+        WriteText(file, c.bytes);
+        WriteText(dir / "preferences.json.last-good", lastGood);
+        const bool aside = std::string(c.kept) == "aside";
+        int won = 0;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.GetInt("Memory12-successes", -1), c.memory);
+            EXPECT_EQ(store.GetInt("Piano3-successes", -1), c.piano);
+            EXPECT_EQ(store.GetFloat("music-volume", -1), c.music);
+            EXPECT_EQ(store.ReadLastGoodCopy(), aside);
+            EXPECT_EQ(DamagedCopies(dir.Path()).size(), aside ? 1u : 0u);
+            if (aside) {
+                EXPECT_EQ(ReadText(store.DamagedCopy()), c.bytes);
+            }
+            // A win.
+            won = store.GetInt("Memory12-successes", 0) + 1;
+            store.SetInt("Memory12-successes", won);
+            ASSERT_TRUE(store.Flush());
+        }
+        const auto kept = CopiesWith(dir.Path(), aside ? ".damaged-" : c.kept);
+        ASSERT_EQ(kept.size(), 1u);  // nothing this build could not read is lost
+        EXPECT_EQ(ReadText(kept[0]), c.bytes);
+        const auto again = ParsePreferenceFile(ReadText(file));
+        ASSERT_TRUE(again.entries);
+        EXPECT_TRUE(again.skipped.empty());
+        EXPECT_EQ(again.version, kPreferenceFormatVersion);
+        EXPECT_EQ(ReadText(dir / "preferences.json.last-good"), ReadText(file));
+        PreferenceStore reread(file);
+        EXPECT_EQ(reread.GetInt("Memory12-successes", -1), won);
+        EXPECT_EQ(reread.GetInt("Piano3-successes", -1), c.piano);
+        // Kept once: later flushes replace the file without more copies.
+        reread.SetInt("Piano3-successes", 4);
+        ASSERT_TRUE(reread.Flush());
+        EXPECT_EQ(CopiesWith(dir.Path(), aside ? ".damaged-" : c.kept).size(), 1u);
+    }
+}
+
 TEST(PreferenceStoreTest, UnreadableFileIsSetAside) {
     TempDir dir;
     const auto file = dir / "preferences.json";
@@ -154,50 +259,88 @@ TEST(PreferenceStoreTest, InvalidUtf8IsReplacedNotFatal) {
     EXPECT_TRUE(again.DamagedCopy().empty());
 }
 
+// A separate process opens the store at `file` and flushes a growing counter (with a matching payload) in a
+// loop; it is killed with SIGKILL after `flushes` acknowledged flushes, wherever it is. Returns the last
+// acknowledged counter.
+std::string PayloadFor(int counter) {
+    // Large enough that a write spans several blocks.
+    return std::string(20000 + (counter % 7) * 1000, static_cast<char>('a' + counter % 26));
+}
+
+int KillWriterAfterFlushes(const std::filesystem::path& file, int flushes) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        PreferenceStore store(file);
+        int n = store.GetInt("counter", 0);
+        for (;;) {
+            ++n;
+            store.SetInt("counter", n);
+            store.SetString("payload", PayloadFor(n));
+            if (!store.Flush()) ::_exit(3);
+            if (::write(pipeFds[1], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(4);
+        }
+    }
+    ::close(pipeFds[1]);
+    int last = 0;
+    for (int i = 0; i < flushes; ++i)
+        if (::read(pipeFds[0], &last, sizeof last) != static_cast<ssize_t>(sizeof last)) last = -1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    return WIFSIGNALED(status) ? last : -1;
+}
+
 // A writer flushing in a loop is killed at an arbitrary moment; the file must hold one whole flush.
 TEST(PreferenceStoreTest, KilledWriterLeavesOldOrNewContent) {
     TempDir dir;
     const auto file = dir / "preferences.json";
     for (int round = 0; round < 12; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            PreferenceStore store(file);
-            int n = store.GetInt("counter", 0);
-            for (;;) {
-                ++n;
-                store.SetInt("counter", n);
-                // A payload that matches the counter, large enough that a write spans several blocks.
-                store.SetString("payload",
-                                std::string(20000 + (n % 7) * 1000, static_cast<char>('a' + n % 26)));
-                if (!store.Flush()) ::_exit(3);
-                if (::write(pipeFds[1], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(4);
-            }
-        }
-        ::close(pipeFds[1]);
-        // Let the child finish a round-dependent number of flushes, then kill it wherever it is.
-        int last = 0;
-        for (int i = 0; i < 5 + round * 3; ++i)
-            ASSERT_EQ(::read(pipeFds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status));
-
+        const int last = KillWriterAfterFlushes(file, 5 + round * 3);
+        ASSERT_GT(last, 0) << "round " << round;
         PreferenceStore store(file);
         ASSERT_TRUE(store.DamagedCopy().empty()) << "round " << round;
+        EXPECT_FALSE(store.ReadLastGoodCopy());
         const int counter = store.GetInt("counter", -1);
         EXPECT_GE(counter, last);  // every acknowledged flush is on disk
-        const std::string payload = store.GetString("payload", "");
-        EXPECT_EQ(payload, std::string(20000 + (counter % 7) * 1000, static_cast<char>('a' + counter % 26)));
+        EXPECT_EQ(store.GetString("payload", ""), PayloadFor(counter));
     }
     // What the killed writers left half-written is cleared away by the next load.
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-        EXPECT_EQ(e.path().filename(), "preferences.json");
+        EXPECT_TRUE(e.path().filename() == "preferences.json" ||
+                    e.path().filename() == "preferences.json.last-good")
+            << e.path();
+}
+
+// The same killed writer, and then the file itself is ruined (cut short, overwritten, deleted): the reader
+// gets the last good copy, which holds every acknowledged flush too.
+TEST(PreferenceStoreTest, RuinedFileAfterAKilledWriterReadsTheLastGoodCopy) {
+    TempDir dir;
+    const auto file = dir / "preferences.json";
+    const std::function<void()> ruin[] = {
+        [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+        [&] { WriteText(file, std::string(4096, '\0')); },
+        [&] { std::filesystem::remove(file); },
+    };
+    for (int round = 0; round < 9; ++round) {
+        const int last = KillWriterAfterFlushes(file, 4 + round * 3);
+        ASSERT_GT(last, 0) << "round " << round;
+        ruin[round % 3]();
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.ReadLastGoodCopy()) << "round " << round;
+        const int counter = store.GetInt("counter", -1);
+        EXPECT_GE(counter, last) << "round " << round;
+        EXPECT_EQ(store.GetString("payload", ""), PayloadFor(counter)) << "round " << round;
+        // The next flush puts the file back.
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(PreferenceStore(file).GetInt("counter", -1), counter);
+    }
+    // Each ruined file that was there to keep is kept.
+    EXPECT_EQ(DamagedCopies(dir.Path()).size(), 6u);
 }
 
 }  // namespace

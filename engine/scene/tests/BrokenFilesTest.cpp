@@ -191,6 +191,19 @@ TEST_F(BrokenFilesTest, CheckersAddedForAFolderSeeEachParsedFile) {
               "checked 0 scenes, 0 templates, 1 animation file and 2 string files: 1 problem");
 }
 
+// A reader that throws despite its checks costs its file a line, never the whole check.
+TEST_F(BrokenFilesTest, AReaderThatThrowsNamesItsFileAndTheCheckGoesOn) {
+    TempAssets assets({{"strings/aa.json", "{}"}, {"strings/bb.json", "{}"}});
+    int seen = 0;
+    AssetCheck::AddChecker("strings", [&](const std::string& file, const nlohmann::json&, AssetProblems&) {
+        ++seen;
+        if (file == "strings/aa.json") throw std::runtime_error("no such value");
+    });
+    const AssetCheckReport report = AssetCheck::Run(registry);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(Lines(report), "strings/aa.json: -: -: -: could not be checked: no such value\n");
+}
+
 TEST_F(BrokenFilesTest, HandWrittenDataAndTheRepositoryPass) {
     {
         TestDataAssets data;

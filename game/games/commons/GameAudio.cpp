@@ -36,4 +36,12 @@ void GameAudio::PlaySceneAudio(Audio::AudioIdentifier id) {
     Utils::AudioHelper::PlayAudio(id, false);
 }
 
+void GameAudio::PlaySceneVoice(Audio::AudioIdentifier id) {
+    if (Player()) {
+        Player()(id, true);
+        return;
+    }
+    Utils::AudioHelper::PlayAudio(id, true);
+}
+
 }  // namespace Quillfin::Games::Commons

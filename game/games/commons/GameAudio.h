@@ -19,6 +19,9 @@ public:
     static void PlayAudio(Audio::AudioIdentifier id);
     /// A sound effect through the scene's audio when it has some, else the sound controller.
     static void PlaySceneAudio(Audio::AudioIdentifier id);
+    /// A voice through the scene's audio when it has some, else the sound controller, taking the voice lock
+    /// (a name the child must hear whole). An installed player gets it as a scene audio.
+    static void PlaySceneVoice(Audio::AudioIdentifier id);
 };
 
 }  // namespace Quillfin::Games::Commons

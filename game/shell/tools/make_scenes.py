@@ -240,7 +240,7 @@ def menu_scene(menu, menus, games):
                  "", "UI", menu_entry(item),
                  {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
         else:
-            # A game with a picture of its own (written by its family's generator) shows it.
+            # A game with a tile picture of its own shows it; the others their family's.
             own = ROOT / "assets" / "sprites" / "tiles" / "games" / f"{item}.svg"
             picture = f"tiles/games/{item}" if own.exists() else f"tiles/families/{games[item]}"
             tile(s, oid, "canvas", x, y, size, picture,
