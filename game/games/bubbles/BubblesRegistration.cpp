@@ -10,7 +10,8 @@ namespace Quillfin::Games::ExplodeBubbles {
 
 void RegisterBubblesGame(Engine::ComponentRegistry& registry) {
     registry.Register<ExplodeBubblesController>("ExplodeBubblesController");
-    registry.Register<Bubble>("Bubble");
+    // "Bubble" is the cards' speech bubble; this one carries its game's name.
+    registry.Register<Bubble>("ExplodeBubblesBubble");
     registry.Register<BigBubble>("BigBubble");
     registry.Register<BubbleCharacter>("BubbleCharacter");
 }

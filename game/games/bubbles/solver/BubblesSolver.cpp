@@ -29,7 +29,7 @@ struct Target {
 Target BubbleToTap(Robot& robot) {
     auto* physics = Engine::PhysicsSystem::Current();
     if (!physics) return {};
-    for (const char* type : {"Bubble", "BigBubble"}) {
+    for (const char* type : {"ExplodeBubblesBubble", "BigBubble"}) {
         for (Engine::GameObject* b : robot.FindWithComponent(type)) {
             const Engine::Vec3 p = b->GetTransform().Position();
             if (std::fabs(p.x) > kReachX || p.y < kReachBottom || p.y > kReachTop) continue;

@@ -172,7 +172,7 @@ def scene():
                             score_sprite="bubbles/score", player=None, introduction=f"voices/Intro{GAME}",
                             hint_kind=None, area=area, background_scale=[scenegen.backdrop_scale(18, 10, area)] * 2)
     bubble(s, "bubble", "BigBubble", "BigBubble", "bubbles/big_bubble", 0.95, {"_littleBubbleTemplate": "little"})
-    bubble(s, "little", "LittleBubble", "Bubble", "bubbles/little_bubble", 0.42, {})
+    bubble(s, "little", "LittleBubble", "ExplodeBubblesBubble", "bubbles/little_bubble", 0.42, {})
     for fid, sprite, scale in FRIENDS:
         # In front of the bubbles: a friend covers the bubble behind it.
         s.add(fid, fid.capitalize(), [{"type": "BubbleCharacter"},
