@@ -43,6 +43,7 @@ struct WreckWorld {
         render = &world->AddSystem(
             std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight)));
         render->SetSkipUnchangedFrames(false);
+        render->Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
         GameTest::InstallSceneData(*world, true);
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
