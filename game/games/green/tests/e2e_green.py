@@ -1,54 +1,10 @@
 #!/usr/bin/env python3
-"""The sea-cleaning games from the outside: the robot child opens each from the main menu through
-"PlayWithOurFriendsMenu", wins it, and the success is stored in the profile; a second round on the same
-profile stores a second one."""
-import json
+"""The sea-cleaning games from the outside, two rounds through "PlayWithOurFriendsMenu" (tests/e2e/robot_rounds.py)."""
 import os
-import re
-import subprocess
 import sys
-import tempfile
 
-GAMES = ["CleanTheOil", "ThrowOutTheTrash"]
-WON = re.compile(r"^(\S+) won in \d+\.\d s, successes (\d+) -> (\d+)$")
-
-
-def stored_successes(profile):
-    with open(os.path.join(profile, "preferences.json")) as f:
-        entries = json.load(f)["entries"]
-    return {e["key"]: e["value"] for e in entries if e["key"].endswith("-successes")}
-
-
-def round_of_games(exe, profile, shots, expected_before):
-    done = subprocess.run([exe, "--headless", "--profile", profile, "--autoplay", ",".join(GAMES),
-                           "--shots", shots], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                          timeout=600)
-    lines = done.stdout.splitlines()
-    assert done.returncode == 0, f"exit {done.returncode}: {lines}\n{done.stderr[-3000:]}"
-    assert len(lines) == len(GAMES), lines
-    for game, line in zip(GAMES, lines):
-        m = WON.match(line)
-        assert m and m.group(1) == game, f"not a win of {game}: {line!r}"
-        assert (int(m.group(2)), int(m.group(3))) == (expected_before, expected_before + 1), line
-    stored = stored_successes(profile)
-    for game in GAMES:
-        assert stored.get(f"{game}-successes") == expected_before + 1, stored
-    # Each game was reached through the friends menu and left after its congratulations.
-    taken = sorted(os.listdir(shots))
-    for game in GAMES:
-        at = [i for i, name in enumerate(taken) if name.endswith(f"-{game}.png")]
-        assert at, f"no screenshot of {game} in {taken}"
-        assert "PlayWithOurFriendsMenu" in taken[at[0] - 1], f"{game} not opened from PlayWithOurFriendsMenu: {taken}"
-        assert any(name.endswith(f"-{game}-won.png") for name in taken), taken
-
-
-def main(exe):
-    with tempfile.TemporaryDirectory() as tmp:
-        profile = os.path.join(tmp, "profile")
-        round_of_games(exe, profile, os.path.join(tmp, "first"), 0)
-        round_of_games(exe, profile, os.path.join(tmp, "second"), 1)
-    print("green end to end: 2 rounds of 2 games won")
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "tests", "e2e"))
+import robot_rounds  # noqa: E402
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    robot_rounds.two_rounds(sys.argv[1], "green", ["CleanTheOil", "ThrowOutTheTrash"], "PlayWithOurFriendsMenu")
