@@ -42,15 +42,12 @@ def fmt(points):
     return " ".join(f"{x:.1f} {y:.1f}" for x, y in points)
 
 
-def render(prims, seams=False):
-    """SVG of the primitives; with `seams`, each fill also gets a hairline of its own colour, which closes the
-    gaps that smoothing leaves between the fragments of a cut piece."""
+def render(prims):
     out = []
     for p in prims:
         if p[0] == "poly":
             if len(p[1]) >= 3:
-                hair = f' stroke="{p[2]}" stroke-width="1.6" stroke-linejoin="round"' if seams else ""
-                out.append(f'<path d="M{fmt(p[1])} Z" fill="{p[2]}"{hair}/>')
+                out.append(f'<path d="M{fmt(p[1])} Z" fill="{p[2]}"/>')
         else:
             _, pts, colour, width, closed = p
             if len(pts) >= 2:
@@ -225,27 +222,91 @@ def overlaps(b1, b2, pad=0):
     return b1[0] - pad <= b2[2] and b2[0] - pad <= b1[2] and b1[1] - pad <= b2[3] and b2[1] - pad <= b1[3]
 
 
-def clip(prims, outline):
-    """Every primitive's part inside `outline`."""
-    tris = [t if area(t) > 0 else t[::-1] for t in triangulate(outline)]
+def convex(poly):
+    n = len(poly)
+    return all(cross(poly[i - 1], poly[i], poly[(i + 1) % n]) >= -1e-9 for i in range(n))
+
+
+def merge_convex(tris):
+    """Hertel-Mehlhorn: neighbouring pieces that share an edge are joined while the union stays convex, so a
+    primitive is cut into a few fragments, not one per triangle."""
+    pieces = [list(t) for t in tris]
+    merged = True
+    while merged:
+        merged = False
+        for i in range(len(pieces)):
+            for j in range(i + 1, len(pieces)):
+                a, b = pieces[i], pieces[j]
+                for k in range(len(a)):
+                    p, q = a[k], a[(k + 1) % len(a)]
+                    if q in b and b[(b.index(q) + 1) % len(b)] == p:
+                        # a: ... p q ...; b: ... q p ...: walk a from q round to p, then b from p round to q.
+                        bi = b.index(p)
+                        union = a[(k + 1):] + a[:k + 1]  # starts at q, ends at p
+                        rest = b[bi + 1:] + b[:bi]  # after p, up to before p... excluding p
+                        rest = [v for v in rest if v != q]
+                        candidate = union + rest
+                        if convex(candidate):
+                            pieces[i] = candidate
+                            del pieces[j]
+                            merged = True
+                            break
+                if merged:
+                    break
+            if merged:
+                break
+    return pieces
+
+
+def offset(poly, d):
+    """The convex polygon pushed outwards by `d` at every edge (a sharp corner moves at most 3 d): the
+    fragments of a piece overlap a hair, so smoothing leaves no seam between them."""
+    n = len(poly)
+    out = []
+    for i in range(n):
+        a, b, c = poly[i - 1], poly[i], poly[(i + 1) % n]
+        normals = []
+        for p, q in ((a, b), (b, c)):
+            length = math.hypot(q[0] - p[0], q[1] - p[1]) or 1
+            # Outwards for these (positive-area) polygons.
+            normals.append(((q[1] - p[1]) / length, -(q[0] - p[0]) / length))
+        nx, ny = normals[0][0] + normals[1][0], normals[0][1] + normals[1][1]
+        length = math.hypot(nx, ny) or 1
+        dot = max(0.34, (nx * normals[0][0] + ny * normals[0][1]) / length)
+        k = d / dot
+        out.append((b[0] + nx / length * k, b[1] + ny / length * k))
+    return out
+
+
+def clip(prims, outline, seams=False):
+    """Every primitive's part inside `outline`; with `seams` the cut fills overlap a hair (see offset)."""
+    pieces = merge_convex([t if area(t) > 0 else t[::-1] for t in triangulate(outline)])
+    grown = [offset(c, 0.7) for c in pieces] if seams else pieces
     out = []
     for p in prims:
         pb = bbox(p[1])
-        for tri in tris:
-            tb = bbox(tri)
-            if not overlaps(pb, tb, 8):
+        for piece, fill_piece in zip(pieces, grown):
+            if not overlaps(pb, bbox(piece), 8):
                 continue
             if p[0] == "poly":
-                piece = clip_polygon(p[1], tri)
-                if len(piece) >= 3 and abs(area(piece)) > 0.5:
-                    out.append(("poly", piece, p[2]))
-            else:
-                _, pts, colour, width, closed = p
-                ring = pts + [pts[0]] if closed else pts
-                for a, b in zip(ring, ring[1:]):
-                    s = clip_segment(a, b, tri)
-                    if s:
-                        out.append(("line", list(s), colour, width, False))
+                part = clip_polygon(p[1], fill_piece)
+                if len(part) >= 3 and abs(area(part)) > 0.5:
+                    out.append(("poly", part, p[2]))
+                continue
+            _, pts, colour, width, closed = p
+            ring = pts + [pts[0]] if closed else pts
+            # Neighbouring segments inside the same piece stay one stroke.
+            run = []
+            for a, b in zip(ring, ring[1:]):
+                seg = clip_segment(a, b, piece)
+                if seg and run and math.dist(run[-1], seg[0]) < 1e-6:
+                    run.append(seg[1])
+                    continue
+                if len(run) >= 2:
+                    out.append(("line", run, colour, width, False))
+                run = list(seg) if seg else []
+            if len(run) >= 2:
+                out.append(("line", run, colour, width, False))
     return out
 
 
@@ -529,9 +590,12 @@ def picture_prims(game):
     prims = ground(kind, w, h)
     for fx, fy, element in elements:
         prims += at(fx * w, fy * h, element)
-    # Anything drawn past the picture's edge is cut off with the frame.
+    # Anything drawn past the picture's edge is cut off with the frame (only what crosses it is cut).
     frame = [(0, 0), (w, 0), (w, h), (0, h)]
-    prims = clip(prims, frame)
+    def within(p):
+        x0, y0, x1, y1 = bbox(p[1])
+        return x0 >= 0 and y0 >= 0 and x1 <= w and y1 <= h
+    prims = [q for p in prims for q in ([p] if within(p) else clip([p], frame))]
     return prims + line(frame, INK, 10, True)
 
 
@@ -546,7 +610,7 @@ def piece_art(game):
     for i, (c, r, outline) in enumerate(cells):
         x0, y0 = c * cw - pad, r * ch - pad
         vw, vh = cw + 2 * pad, ch + 2 * pad
-        body = render(clip(prims, outline), seams=True) + render(line(outline, INK, 5, True))
+        body = render(clip(prims, outline, seams=True)) + render(line(outline, INK, 5, True))
         write(f"{game}-piece{i + 1}", svg(vw, vh, body, x0, y0))
         slot = (f'<path d="M{fmt(outline)} Z" fill="#FFFFFF" fill-opacity="0.22" stroke="{INK}" '
                 f'stroke-opacity="0.35" stroke-width="5" stroke-linejoin="round"/>')
@@ -591,10 +655,10 @@ def puzzle_tile(game):
     prims = picture_prims(game)
     cells, _, _ = cut(cols, rows, (w, h), game)
     last = cells[-1][2]
-    lifted = moved(clip(prims, last) + line(last, INK, 5, True), 22, 18)
+    lifted = moved(clip(prims, last, seams=True) + line(last, INK, 5, True), 22, 18)
     hole = [("poly", last, "#1B5E86")]
     TILES.mkdir(parents=True, exist_ok=True)
-    (TILES / f"{game}.svg").write_text(tile_svg(render(fit(prims + hole + lifted, (38, 44, 224, 214)), seams=True)))
+    (TILES / f"{game}.svg").write_text(tile_svg(render(fit(prims + hole + lifted, (38, 44, 224, 214)))))
 
 
 # --- make a friend ------------------------------------------------------------------------------------------
