@@ -79,7 +79,10 @@ TEST_P(EachPuzzle, EachPlacedPieceRefillsItsSpotAndTheLastShowsTheWholePicture) 
     ASSERT_NE(full, nullptr);
     EXPECT_FALSE(full->ActiveSelf());
     std::set<std::string> tags;
+    std::vector<AudioIdentifier> sounds;
+    Quillfin::Games::Commons::GameAudio::SetPlayer([&](AudioIdentifier id, bool) { sounds.push_back(id); });
     for (int placed = 1; placed <= c.pieces; ++placed) {
+        sounds.clear();
         Piece* piece = CurrentPiece();
         ASSERT_NE(piece, nullptr) << "piece " << placed;
         EXPECT_TRUE(tags.insert(piece->GetGameObject().Tag()).second) << "a piece came twice";
@@ -112,6 +115,9 @@ TEST_P(EachPuzzle, EachPlacedPieceRefillsItsSpotAndTheLastShowsTheWholePicture) 
     for (Piece* p : world->FindObjectsOfType<Piece>())
         EXPECT_FALSE(p->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(puzzle->PlayCinematic(), c.zoom);
+    // The picture grows with its sound.
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), AudioIdentifier::GettingBigger), c.zoom ? 1 : 0);
+    Quillfin::Games::Commons::GameAudio::SetPlayer(nullptr);
     int waited = 0;
     if (c.zoom) {
         for (; puzzle->PlayCinematic() && waited < 30 * kFps; ++waited)
