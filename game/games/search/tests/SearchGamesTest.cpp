@@ -16,8 +16,12 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/FieldsJson.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
 #include "game/games/commons/GameAudio.h"
@@ -28,6 +32,7 @@
 #include "game/games/search/SearchForController.h"
 #include "game/games/search/SearchForObject.h"
 #include "game/shell/ObjectsHelper.h"
+#include "game/shell/UIController.h"
 #include "game/tests/GameTestWorld.h"
 #include "game/tests/TestProfile.h"
 
@@ -44,6 +49,9 @@ constexpr int kFps = Engine::World::kFrameRate;
 
 class SearchWorld : public ::testing::Test {
 protected:
+    int width = 1920;
+    int height = 1080;
+
     void SetUp() override {
         store = &profile.Open();
         world = std::make_unique<Engine::World>();
@@ -51,7 +59,7 @@ protected:
         GameTest::InstallSceneData(*world, true);
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, 1920, 1080);
+        input = &GameTest::AddPlaySystems(*world, width, height);
         Quillfin::RegisterGame(*world);
         Quillfin::Games::Commons::GameAudio::SetPlayer(
             [this](AudioIdentifier id, bool) { sounds.push_back(id); });
@@ -308,5 +316,84 @@ TEST_F(HuntWorld, TheHuntEndsWhenEveryHiddenEggIsFoundShowingOnlyThatManyShadows
     world->RunFrames(3 * kFps);
     EXPECT_EQ(Successes(), 1);
 }
+
+struct Screen {
+    int width, height;
+};
+
+// What the buttons over a game cover on screen, and whether world rectangles keep clear of them.
+template <class Base>
+class EachScreenOf : public Base, public ::testing::WithParamInterface<Screen> {
+protected:
+    EachScreenOf() {
+        this->width = GetParam().width;
+        this->height = GetParam().height;
+    }
+    void SetUp() override {
+        Base::SetUp();
+        auto& render = this->world->AddSystem(std::make_unique<Engine::RenderSystem>(
+            Engine::RenderDevice::CreateHeadless(this->width, this->height)));
+        render.SetDrawEvery(1 << 20);
+        this->world->template GetSystem<Engine::UISystem>()->SetScreenSize(
+            {static_cast<float>(this->width), static_cast<float>(this->height)});
+    }
+    // Opens the game as its menu button does, with the shell's game bar over it.
+    void OpenFromMenu(const std::string& game) {
+        Quillfin::UI::UIController::Instance()->LoadScene(game, false);
+        ASSERT_TRUE(GameTest::RunUntilScene(*this->world, game, 10));
+        this->world->RunFrames(2 * kFps);
+    }
+    std::vector<Engine::Rect> Covered(const std::vector<const char*>& names) {
+        std::vector<Engine::Rect> rects;
+        for (const char* name : names) {
+            Engine::GameObject* widget = this->world->Find(name);
+            EXPECT_TRUE(widget && widget->ActiveInHierarchy()) << name;
+            if (widget) rects.push_back(widget->template GetComponent<Engine::RectTransform>()->ScreenRect());
+        }
+        return rects;
+    }
+    void ExpectClear(const std::vector<Engine::Rect>& covered, Engine::Vec3 centre, Engine::Vec2 half,
+                     const std::string& what) {
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) {
+                const Engine::Vec2 p = Engine::Camera::Main()->WorldToScreen(
+                    {centre.x + sx * half.x, centre.y + sy * half.y, 0});
+                EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= this->width && p.y <= this->height)
+                    << what << " off screen at " << this->width << "x" << this->height;
+                for (const Engine::Rect& r : covered)
+                    EXPECT_FALSE(p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h)
+                        << what << " under a button at " << r.x << "," << r.y << " on " << this->width << "x"
+                        << this->height;
+            }
+    }
+};
+
+const auto kScreens =
+    ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080}, Screen{2560, 1080});
+
+class SearchScreens : public EachScreenOf<SearchWorld> {};
+
+TEST_P(SearchScreens, PlacesGlassEggsAndSlotsStayOnScreenAndClearOfTheButtons) {
+    for (const char* game : {"HideNSeekAtlantid", "HideNSeekSun"}) {
+        OpenFromMenu(game);
+        const auto covered = Covered({"SettingsButton", "ScoreShell", "ProgressSubMenu", "ReturnButton"});
+        for (auto* goal : world->FindObjectsOfType<HideNSeekGoal>()) {
+            // The whole cover (2.08 x 2.4 units) and the friend peeking beside it.
+            const Engine::Vec3 place = goal->GetTransform().Parent()->Position();
+            ExpectClear(covered, place, {1.6f, 1.2f}, std::string(game) + " place");
+        }
+        ExpectClear(covered, world->FindObjectOfType<MagnifyingGlass>()->GetTransform().Position(),
+                    {1.2f, 1.2f}, std::string(game) + " glass");
+    }
+    OpenFromMenu("EasterEggsHunt");
+    const auto covered = Covered({"SettingsButton", "ProgressSubMenu", "ReturnButton"});
+    auto* hunt = ObjectsHelper::GetGameController<SearchForController>();
+    for (const auto& egg : hunt->Objects())
+        ExpectClear(covered, egg->GetTransform().Position(), {0.45f, 0.5f}, "egg");
+    for (const auto& shadow : hunt->Shadows())
+        ExpectClear(covered, shadow->GetTransform().Position(), {0.45f, 0.5f}, "slot");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SearchScreens, kScreens);
 
 }  // namespace
