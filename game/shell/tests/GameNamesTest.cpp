@@ -84,7 +84,7 @@ TEST_F(ShellWorld, ALanguageChangeRenamesTheGameOnEveryScreenThatShowsIt) {
         {"TheRightPictureMenu", "game-FindCouples6", "Label", "Find pairs 6",
          "Les paires 6"},                                     // a menu's tile
         {"Memory12", "Title", "", "Memory 12", "Memory 12"},  // the placeholder (the same name in French)
-        {"HideNSeekSun", "Title", "", "Hide and seek: sun", "Cache-cache soleil"},
+        {"HurdleRace", "Title", "", "Hurdle race", "Course de haies"},
         {"Help", "TheRightShape", "Name", "The right shape", "La bonne forme"},  // the parents' board
     };
     for (const Case& c : cases) {
