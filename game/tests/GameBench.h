@@ -158,8 +158,9 @@ public:
         if (_slowMs > 0 && ms > _slowMs) {
             const std::vector<float> render = _render->FrameTimesSince(_render->FramesTimed() - 1);
             std::printf(
-                "slow frame: round %d at %.2f s: %.1f ms (render %.1f ms), sprite rasters %+lld KiB\n",
-                _played + 1, PlayTime(), ms, render.empty() ? 0.0 : render.back(),
+                "slow frame: round %d at %.2f s: %.1f ms (render %.1f ms, main thread's processor %.1f ms), "
+                "sprite rasters %+lld KiB\n",
+                _played + 1, PlayTime(), ms, render.empty() ? 0.0 : render.back(), _cpuMs.back(),
                 static_cast<long long>((now - rasters) / 1024));
         }
         ++_playFrames;

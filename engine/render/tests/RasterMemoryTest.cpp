@@ -62,6 +62,37 @@ TEST_P(RasterMemory, OverTheBudgetTheLeastRecentlyDrawnGoButNeverThisFramesOwn) 
     }
 }
 
+TEST_P(RasterMemory, WhatAnOpaquePictureOverTheWholeScreenHidesIsNeitherRasterisedNorDrawn) {
+    // A long-lived backdrop behind a scene's own: the scene's covers every pixel, so the one behind costs
+    // neither its raster nor its drawing. A cover with transparent parts (the red's round corners) hides
+    // nothing, even where its corners lie off the screen.
+    struct Case {
+        const char* cover;
+        float scale;  // 400 pixels wide over the 320x200 screen
+        const char* behind;
+        Color seen;
+        bool behindKept;
+    };
+    const Case cases[] = {{"blue", 10, "red", {0, 0, 1}, false}, {"red", 20, "blue", {1, 0, 0}, true}};
+    for (const Case& c : cases) {
+        RenderFixture g{GetParam()};
+        SpriteRenderer& behind = g.Sprite(c.behind, {0, 0, 0});
+        behind.GetTransform().SetLocalScale({2, 2, 1});
+        behind.SetSortingOrder(-1000);
+        SpriteRenderer& cover = g.Sprite(c.cover, {0, 0, 0});
+        cover.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        cover.SetSortingOrder(-100);
+        const Image img = g.Frame();
+        EXPECT_TRUE(Near(RenderFixture::At(img, {0, 0}), c.seen)) << c.cover;
+        EXPECT_TRUE(Near(RenderFixture::At(img, {-7.9f, 4.9f}), c.seen)) << c.cover;
+        const std::int64_t bytes = g.render->Device().RasterBytes();
+        if (c.behindKept)
+            EXPECT_GT(bytes, Square(400)) << c.cover;
+        else
+            EXPECT_EQ(bytes, Square(400)) << c.cover;
+    }
+}
+
 // Two scenes that share the red sprite: once the second has shown for a second, only its own rasters are
 // left, as many bytes as when it is the only scene ever shown.
 class SceneRasters : public ::testing::TestWithParam<bool> {
