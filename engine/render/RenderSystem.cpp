@@ -161,6 +161,7 @@ std::uint64_t RenderSystem::Hash(const std::vector<DrawCommand>& commands) const
         h.Value(c.flipX);
         h.Value(c.flipY);
         h.Value(c.color);
+        h.Value(c.rasterScale);
         h.Value(c.style.size);
         h.Value(c.style.color);
         h.Value(c.style.hAlign);

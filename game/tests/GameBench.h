@@ -155,6 +155,7 @@ public:
         _cpuMs.push_back(ThreadCpuMs() - cpu0);
         const std::int64_t now = Engine::HeldBytes::Of(Engine::Held::SpriteRasters);
         _rasterPeak = std::max(_rasterPeak, now);
+        NoteHeld();
         if (_slowMs > 0 && ms > _slowMs) {
             const std::vector<float> render = _render->FrameTimesSince(_render->FramesTimed() - 1);
             std::printf(
@@ -170,6 +171,7 @@ public:
         for (int i = 0; i < frames; ++i) {
             _world.Tick();
             _rasterPeak = std::max(_rasterPeak, Engine::HeldBytes::Of(Engine::Held::SpriteRasters));
+            NoteHeld();
         }
     }
 
@@ -208,6 +210,8 @@ public:
         // time (the software renderer draws on it) tells the frame's own cost apart.
         std::printf("%s: main thread's processor time per frame: median %.2f ms, p99 %.2f ms\n", what.c_str(),
                     Percentile(_cpuMs, 0.5), Percentile(_cpuMs, 0.99));
+        std::printf("%s: the most held at a frame's end: %s (in %s)\n", what.c_str(), _heldWhat.c_str(),
+                    _heldWhen.c_str());
         const bool flat = Engine::HeldBytes::Peak() <= _firstPeak * 11 / 10;
         const bool ok = !_frameMs.empty() && _won == _rounds && flat && median < kFrameBudgetMs &&
                         p99 < kFrameBudgetMs && peakMiB <= _budgetMiB &&
@@ -216,6 +220,13 @@ public:
     }
 
 private:
+    // The most held at the end of a frame, and by what.
+    void NoteHeld() {
+        if (Engine::HeldBytes::Total() <= _heldAtFrameEnd) return;
+        _heldAtFrameEnd = Engine::HeldBytes::Total();
+        _heldWhat = Engine::HeldBytes::Describe();
+        _heldWhen = _world.ActiveSceneName();
+    }
     static double ThreadCpuMs() {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -235,7 +246,8 @@ private:
     int _played = 0, _won = 0;
     std::int64_t _playFrames = 0;
     std::vector<double> _frameMs, _cpuMs;
-    std::int64_t _rasterPeak = 0, _firstPeak = 0;
+    std::int64_t _rasterPeak = 0, _firstPeak = 0, _heldAtFrameEnd = 0;
+    std::string _heldWhat, _heldWhen;
 };
 
 }  // namespace GameBench

@@ -148,7 +148,7 @@ void SdlRenderDevice::SetDrawOnlyWhenRead(bool on) {
 void SdlRenderDevice::Prepare(const DrawCommand& c) {
     // What Draw would fetch from the caches, with the same arguments.
     if (c.kind == DrawCommand::Kind::Sprite) {
-        SvgFor(c.name, c.rect.w, c.rect.h);
+        SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
     } else if (c.kind == DrawCommand::Kind::Text) {
         const int size = std::max(1, static_cast<int>(std::lround(c.style.size)));
         const int wrap = c.style.wrap ? std::max(1, static_cast<int>(c.rect.w)) : 0;
@@ -180,7 +180,7 @@ size_t SdlRenderDevice::FirstShown(const std::vector<DrawCommand>& commands, boo
         if (c.rect.x > 0 || c.rect.y > 0 || c.rect.Right() < static_cast<float>(w) ||
             c.rect.Bottom() < static_cast<float>(h))
             continue;
-        SDL_Texture* t = SvgFor(c.name, c.rect.w, c.rect.h);
+        SDL_Texture* t = SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
         if (!t) continue;
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -218,18 +218,16 @@ void SdlRenderDevice::Draw(const DrawCommand& c, bool cover) {
             SDL_RenderClear(_renderer);
             break;
         case DrawCommand::Kind::Sprite: {
-            SDL_Texture* t = SvgFor(c.name, c.rect.w, c.rect.h);
+            SDL_Texture* t = SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
             if (!t) break;
             SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
             const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
             // Nothing under the cover shows: copied, not blended (several times cheaper in software).
             if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center,
-                              static_cast<SDL_RendererFlip>(flip));
+            Copy(t, dst, c.rotation, center, flip);
             if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             break;
         }
@@ -301,10 +299,22 @@ void SdlRenderDevice::Draw(const DrawCommand& c, bool cover) {
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
-            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
+            Copy(t, dst, c.rotation, center, SDL_FLIP_NONE);
             break;
         }
     }
+}
+
+void SdlRenderDevice::Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation, SDL_FPoint center,
+                           int flip) {
+    // An upright, unflipped picture goes by the plain copy: the software renderer's turning copy makes,
+    // clears and blends a scratch surface of the picture's drawn size every time, even at no angle.
+    if (rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+        return;
+    }
+    // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
+    SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 SDL_Surface* SdlRenderDevice::LoadSvg(const std::string& asset, int width) {

@@ -83,6 +83,7 @@ private:
     };
 
     void Draw(const DrawCommand& c, bool cover = false);
+    void Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation, SDL_FPoint center, int flip);
     void Prepare(const DrawCommand& c);
     size_t FirstShown(const std::vector<DrawCommand>& commands, bool& cover);
     void DrawPending();
