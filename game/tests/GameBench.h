@@ -4,7 +4,8 @@
 // the main menu to the congratulations and back, each frame timed, and one verdict:
 //   - the frame's median and 99th percentile below 33 ms,
 //   - every round won,
-//   - the sprite rasters a frame holds within the device's budget (64 MiB), at every frame,
+//   - the sprite rasters held below the device's budget (64 MiB) at every frame's end: reaching it means the
+//     device had to drop pictures to make room,
 //   - what the engine holds for pictures and sounds no more than a tenth over the first round's peak,
 //   - the process's peak within the budget given (MiB, the first argument; 512 by default).
 // `--quick` plays two rounds; MOSSARIA_BENCH_SLOW=<ms> lists the frames slower than that. A bench writes only
@@ -215,7 +216,7 @@ public:
         const bool flat = Engine::HeldBytes::Peak() <= _firstPeak * 11 / 10;
         const bool ok = !_frameMs.empty() && _won == _rounds && flat && median < kFrameBudgetMs &&
                         p99 < kFrameBudgetMs && peakMiB <= _budgetMiB &&
-                        _rasterPeak <= Engine::RenderDevice::kDefaultRasterBudget;
+                        _rasterPeak < Engine::RenderDevice::kDefaultRasterBudget;
         return ok ? 0 : 1;
     }
 

@@ -544,8 +544,9 @@ def write_oil_scene():
           transform={"position": [0, 0, -0.5]})
     # What only the opening shows: the surface with the leaking barrel and the pouring oil wall.
     s.add("cinematic", "Cinematic", [])
-    # The big soft pictures (the water's gradient, the oil's sheet) are rasterised at a share of their size:
-    # a quarter of the width holds a sixteenth of the bytes and looks the same.
+    # The water's soft gradient is rasterised at a quarter of its size (a sixteenth of the bytes, the same
+    # look); it covers the whole view, so it is copied, not blended. The oil wall stays sharp: stretching a
+    # blended picture every frame costs the software renderer more than its raster saves.
     s.add("surface", "Surface", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/surface",
                                                                         "_sortingOrder": -90, "_rasterScale": 0.25}}],
           parent="cinematic", transform={"position": [0, camera_start + 0.5, 4]})
@@ -564,7 +565,7 @@ def write_oil_scene():
     wall_h = round(oil_h / 2 + camera_start + half_h + 1, 1)
     wall_start = round(camera_start + half_h - 1.0 + oil_h / 2, 2)
     s.add("oil-wall", "OilWall", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/oil_wall",
-                                                                         "_sortingOrder": 25, "_rasterScale": 0.5}},
+                                                                         "_sortingOrder": 25}},
                                   {"type": "Animator", "fields": {"_controller": "green-oilwall"}}],
           parent="cinematic", transform={"position": [0, round(-oil_h / 2 + wall_h / 2, 2), -0.8]})
     # The hint: a sponge that wipes a zigzag once play starts.
