@@ -38,10 +38,16 @@ void PrintStats(std::int64_t frames, const std::vector<float>& tickMs, const Eng
         renderMs = render->FrameTimes();
         drawn = render->FramesDrawn();
     }
-    // A tick includes the render system's EndFrame; the rest of it is the update.
-    updateMs.reserve(tickMs.size());
-    for (size_t i = 0; i < tickMs.size(); ++i)
-        updateMs.push_back(std::max(0.0f, tickMs[i] - (i < renderMs.size() ? renderMs[i] : 0.0f)));
+    // A tick includes the render system's EndFrame; the rest of it is the update. The render system keeps
+    // only its latest frames' times: they belong to the latest ticks.
+    if (renderMs.empty()) {
+        updateMs = tickMs;
+    } else {
+        const size_t n = std::min(tickMs.size(), renderMs.size());
+        const size_t t0 = tickMs.size() - n, r0 = renderMs.size() - n;
+        for (size_t i = 0; i < n; ++i)
+            updateMs.push_back(std::max(0.0f, tickMs[t0 + i] - renderMs[r0 + i]));
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("stats: %lld frames run, %lld drawn\n", static_cast<long long>(frames),

@@ -37,6 +37,7 @@ struct DrawCommand {
     Vec2 pivot;          // in pixels from the rectangle's top left
     bool flipX = false, flipY = false;
     Color color = Color::White();
+    float rasterScale = 1;  // a sprite's raster at this share of `rect`, stretched onto it
     TextStyle style;
     int canvas = 0;
     std::uint64_t revision = 0;  // changes whenever a canvas's pixels change (the still-screen check)

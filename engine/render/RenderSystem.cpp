@@ -161,6 +161,7 @@ std::uint64_t RenderSystem::Hash(const std::vector<DrawCommand>& commands) const
         h.Value(c.flipX);
         h.Value(c.flipY);
         h.Value(c.color);
+        h.Value(c.rasterScale);
         h.Value(c.style.size);
         h.Value(c.style.color);
         h.Value(c.style.hAlign);
@@ -205,8 +206,21 @@ void RenderSystem::EndFrame(World& world) {
         _releaseAt = -1;
         _device->ReleaseNotDrawnSince(_loadMark);
     }
-    _frameTimes.push_back(
-        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const float ms =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (_frameTimes.size() < kFrameTimesKept)
+        _frameTimes.push_back(ms);
+    else
+        _frameTimes[static_cast<std::size_t>(_framesTimed) % kFrameTimesKept] = ms;
+    ++_framesTimed;
+}
+
+std::vector<float> RenderSystem::FrameTimesSince(std::int64_t timed) const {
+    const std::int64_t oldest = _framesTimed - static_cast<std::int64_t>(_frameTimes.size());
+    std::vector<float> out;
+    for (std::int64_t i = std::max(timed, oldest); i < _framesTimed; ++i)
+        out.push_back(_frameTimes[static_cast<std::size_t>(i) % kFrameTimesKept]);
+    return out;
 }
 
 void RenderSystem::WatchScenes(World& world) {

@@ -67,8 +67,15 @@ public:
     void RequestRedraw() { _forceRedraw = true; }
     /// Frames actually drawn (skipped still frames excluded).
     std::int64_t FramesDrawn() const { return _framesDrawn; }
-    /// Milliseconds spent in each EndFrame, one entry per frame.
-    const std::vector<float>& FrameTimes() const { return _frameTimes; }
+    /// Frames whose EndFrame time is kept: the latest ones only, so a long session holds a fixed amount
+    /// (16,384 frames are nine minutes at 30 fps).
+    static constexpr std::size_t kFrameTimesKept = std::size_t{1} << 14;
+    /// Milliseconds spent in each of the latest EndFrames (at most kFrameTimesKept), oldest first.
+    std::vector<float> FrameTimes() const { return FrameTimesSince(0); }
+    /// The kept times of the frames after the first `timed` (a FramesTimed() read earlier), oldest first.
+    std::vector<float> FrameTimesSince(std::int64_t timed) const;
+    /// EndFrames timed since the start, kept or not.
+    std::int64_t FramesTimed() const { return _framesTimed; }
     /// Lets go of the device before its owner (the window) goes; the system draws nothing afterwards.
     void ReleaseDevice();
     bool HasDevice() const { return _device != nullptr; }
@@ -107,7 +114,9 @@ private:
     bool _skipUnchanged = true;
     bool _forceRedraw = false;
     std::int64_t _framesDrawn = 0;
+    // A ring of the latest frame times: _framesTimed % kFrameTimesKept is where the next one goes.
     std::vector<float> _frameTimes;
+    std::int64_t _framesTimed = 0;
     std::shared_ptr<const void> _token;
     World* _world = nullptr;
     // Scene loads counted by the world's callback (which may outlive this system); after the last one, the

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -83,6 +84,11 @@ void SpriteRenderer::Collect(const RenderContext& context, std::vector<DrawComma
     c.flipX = p.flipX;
     c.flipY = p.flipY;
     c.color = _color;
+    c.rasterScale = _rasterScale;
+}
+
+void SpriteRenderer::SetRasterScale(float share) {
+    _rasterScale = std::isfinite(share) ? std::clamp(share, kMinRasterScale, 1.0f) : 1.0f;
 }
 
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
@@ -91,6 +97,8 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
     v.Field("_flipX", _flipX);
     v.Field("_flipY", _flipY);
     v.Field("_sortingOrder", _sortingOrder);
+    v.Field("_rasterScale", _rasterScale);
+    SetRasterScale(_rasterScale);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@ namespace Engine {
 /// centred on its pivot at the object's position, rotated and scaled by its transform.
 class SpriteRenderer : public Renderable {
 public:
+    static constexpr float kMinRasterScale = 0.05f;
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpriteAsset sprite, Color color = Color::White())
         : _sprite(std::move(sprite)), _color(color) {}
@@ -22,6 +23,10 @@ public:
     void SetFlipX(bool f) { _flipX = f; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool f) { _flipY = f; }
+    /// A soft picture (a gradient, a haze) may be rasterised at this share of its drawn size and stretched
+    /// when drawn: a quarter holds a sixteenth of the bytes. 1, the default, is sharp.
+    float RasterScale() const { return _rasterScale; }
+    void SetRasterScale(float share);
 
     /// The asset's size in world units (before the transform's scale); zero when the asset is missing.
     Vec2 SpriteSize() const;
@@ -36,6 +41,7 @@ private:
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;
+    float _rasterScale = 1;
 };
 
 }  // namespace Engine

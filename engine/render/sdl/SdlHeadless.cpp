@@ -17,7 +17,9 @@ namespace Engine {
 namespace {
 
 std::unique_ptr<RenderDevice> SoftwareDevice(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888, as the rasters are: SDL has fast blending and scaling blitters onto it, while onto RGBA32 it
+    // falls back to its slow per-pixel blitter (several times the cost of a frame).
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         std::fprintf(stderr, "render: no %dx%d surface: %s\n", width, height, SDL_GetError());
         return nullptr;

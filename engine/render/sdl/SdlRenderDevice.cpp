@@ -12,6 +12,44 @@ namespace Engine {
 
 namespace {
 
+// Two triangles (x0,y0)(x1,y0)(x1,y1) and (x0,y0)(x1,y1)(x0,y1) of one colour: an upright rectangle.
+// Whether every pixel of `s` but its outer `border` is fully opaque. Only pictures large enough to be a
+// backdrop are looked at; most others stop at their first transparent corner.
+bool OpaqueInside(SDL_Surface* s, int border) {
+    if (s->w < 256 || s->h < 256) return false;
+    const SDL_PixelFormat* f = s->format;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = border; opaque && y < s->h - border; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = border; x < s->w - border; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+bool IsUprightQuad(const GeometryVertex* q) {
+    const float x0 = q[0].position.x, y0 = q[0].position.y, x1 = q[2].position.x, y1 = q[2].position.y;
+    auto at = [](const GeometryVertex& v, float x, float y) {
+        return v.position.x == x && v.position.y == y;
+    };
+    if (!(x1 > x0 && y1 > y0) || !at(q[1], x1, y0) || !at(q[3], x0, y0) || !at(q[4], x1, y1) ||
+        !at(q[5], x0, y1))
+        return false;
+    for (int k = 1; k < 6; ++k)
+        if (q[k].color.r != q[0].color.r || q[k].color.g != q[0].color.g || q[k].color.b != q[0].color.b ||
+            q[k].color.a != q[0].color.a)
+            return false;
+    return true;
+}
+
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 // SVGs are rasterised at the size drawn once that size has held for a few frames; until then (and for sizes
@@ -85,14 +123,18 @@ int SdlRenderDevice::Height() const {
 
 void SdlRenderDevice::Execute(const std::vector<DrawCommand>& commands) {
     ++_clock;
+    // What an opaque picture over the whole target hides is neither drawn nor rasterised.
+    bool cover = false;
+    const size_t first = FirstShown(commands, cover);
     if (_drawOnlyWhenRead) {
-        for (const DrawCommand& c : commands)
-            Prepare(c);
-        _pending = commands;
+        for (size_t i = first; i < commands.size(); ++i)
+            Prepare(commands[i]);
+        _pending.assign(commands.begin() + static_cast<std::ptrdiff_t>(first), commands.end());
+        _pendingCover = cover;
         _hasPending = true;
     } else {
-        for (const DrawCommand& c : commands)
-            Draw(c);
+        for (size_t i = first; i < commands.size(); ++i)
+            Draw(commands[i], cover && i == first);
     }
     Evict();
     TrimSprites();
@@ -106,7 +148,7 @@ void SdlRenderDevice::SetDrawOnlyWhenRead(bool on) {
 void SdlRenderDevice::Prepare(const DrawCommand& c) {
     // What Draw would fetch from the caches, with the same arguments.
     if (c.kind == DrawCommand::Kind::Sprite) {
-        SvgFor(c.name, c.rect.w, c.rect.h);
+        SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
     } else if (c.kind == DrawCommand::Kind::Text) {
         const int size = std::max(1, static_cast<int>(std::lround(c.style.size)));
         const int wrap = c.style.wrap ? std::max(1, static_cast<int>(c.rect.w)) : 0;
@@ -119,8 +161,42 @@ void SdlRenderDevice::Prepare(const DrawCommand& c) {
 void SdlRenderDevice::DrawPending() {
     if (!_hasPending) return;
     _hasPending = false;
-    for (const DrawCommand& c : _pending)
-        Draw(c);
+    for (size_t i = 0; i < _pending.size(); ++i)
+        Draw(_pending[i], _pendingCover && i == 0);
+}
+
+size_t SdlRenderDevice::FirstShown(const std::vector<DrawCommand>& commands, bool& cover) {
+    cover = false;
+    int w = 0, h = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return 0;
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::Sprite || c.rotation != 0 || c.color.a < 1) continue;
+        // Large enough that even its border, where the edges blend, lies outside the target.
+        if (c.rect.x > 0 || c.rect.y > 0 || c.rect.Right() < static_cast<float>(w) ||
+            c.rect.Bottom() < static_cast<float>(h))
+            continue;
+        SDL_Texture* t = SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
+        if (!t) continue;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) continue;
+        const float bx = kOpaqueBorder * c.rect.w / static_cast<float>(tw);
+        const float by = kOpaqueBorder * c.rect.h / static_cast<float>(th);
+        if (c.rect.x + bx > 0 || c.rect.y + by > 0 || c.rect.Right() - bx < static_cast<float>(w) ||
+            c.rect.Bottom() - by < static_cast<float>(h))
+            continue;
+        for (const SvgTexture& s : _svgs[c.name].textures)
+            if (s.texture == t && s.opaque) {
+                cover = true;
+                return i;
+            }
+    }
+    return 0;
 }
 
 void SdlRenderDevice::Present() {
@@ -134,7 +210,7 @@ void SdlRenderDevice::Present() {
     }
 }
 
-void SdlRenderDevice::Draw(const DrawCommand& c) {
+void SdlRenderDevice::Draw(const DrawCommand& c, bool cover) {
     switch (c.kind) {
         case DrawCommand::Kind::Clear:
             SDL_SetRenderDrawColor(_renderer, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
@@ -142,16 +218,17 @@ void SdlRenderDevice::Draw(const DrawCommand& c) {
             SDL_RenderClear(_renderer);
             break;
         case DrawCommand::Kind::Sprite: {
-            SDL_Texture* t = SvgFor(c.name, c.rect.w, c.rect.h);
+            SDL_Texture* t = SvgFor(c.name, c.rect.w * c.rasterScale, c.rect.h * c.rasterScale);
             if (!t) break;
             SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
             const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
-            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center,
-                              static_cast<SDL_RendererFlip>(flip));
+            // Nothing under the cover shows: copied, not blended (several times cheaper in software).
+            if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            Copy(t, dst, c.rotation, center, flip);
+            if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             break;
         }
         case DrawCommand::Kind::Text: {
@@ -178,11 +255,28 @@ void SdlRenderDevice::Draw(const DrawCommand& c) {
         }
         case DrawCommand::Kind::Geometry: {
             _scratch.clear();
-            for (const GeometryVertex& v : c.vertices)
-                _scratch.push_back(
-                    {{v.position.x, v.position.y},
-                     {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                     {0, 0}});
+            const std::vector<GeometryVertex>& v = c.vertices;
+            for (size_t i = 0; i < v.size();) {
+                // A one-colour upright rectangle (two triangles, as DrawList lays them) is filled as a
+                // rectangle: the software renderer's triangles blend pixel by pixel, many times slower
+                // than its rectangle fill (a panel's dimming over the whole screen).
+                if (i + 6 <= v.size() && IsUprightQuad(&v[i])) {
+                    const GeometryVertex& a = v[i];
+                    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(_renderer, Channel(a.color.r), Channel(a.color.g),
+                                           Channel(a.color.b), Channel(a.color.a));
+                    const SDL_FRect r{a.position.x, a.position.y, v[i + 2].position.x - a.position.x,
+                                      v[i + 2].position.y - a.position.y};
+                    SDL_RenderFillRectF(_renderer, &r);
+                    i += 6;
+                    continue;
+                }
+                _scratch.push_back({{v[i].position.x, v[i].position.y},
+                                    {Channel(v[i].color.r), Channel(v[i].color.g), Channel(v[i].color.b),
+                                     Channel(v[i].color.a)},
+                                    {0, 0}});
+                ++i;
+            }
             if (!_scratch.empty())
                 SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()),
                                    nullptr, 0);
@@ -205,10 +299,22 @@ void SdlRenderDevice::Draw(const DrawCommand& c) {
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
-            SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -c.rotation, &center, SDL_FLIP_NONE);
+            Copy(t, dst, c.rotation, center, SDL_FLIP_NONE);
             break;
         }
     }
+}
+
+void SdlRenderDevice::Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation, SDL_FPoint center,
+                           int flip) {
+    // An upright, unflipped picture goes by the plain copy: the software renderer's turning copy makes,
+    // clears and blends a scratch surface of the picture's drawn size every time, even at no angle.
+    if (rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+        return;
+    }
+    // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
+    SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 SDL_Surface* SdlRenderDevice::LoadSvg(const std::string& asset, int width) {
@@ -268,6 +374,7 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
     for (const SvgTexture& s : sizes.textures)
         if (s.failed) return nullptr;
     SDL_Surface* surface = LoadSvg(asset, width);
+    const bool opaque = surface && OpaqueInside(surface, kOpaqueBorder);
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -293,7 +400,7 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
         held = HeldBlock(Held::SpriteRasters, std::int64_t{w} * h * 4);
         _rasterBytes += held.Bytes();
     }
-    sizes.textures.push_back({width, t, _clock, !surface, step, std::move(held)});
+    sizes.textures.push_back({width, t, _clock, !surface, step, std::move(held), opaque});
     return t;
 }
 

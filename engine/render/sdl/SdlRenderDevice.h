@@ -58,7 +58,11 @@ private:
         bool failed;
         bool step;  // rasterised at a size step for a changing size, not at a size that held
         HeldBlock held;
+        // Opaque everywhere but its outer kOpaqueBorder pixels (a backdrop): over the whole target it
+        // hides everything drawn before it.
+        bool opaque = false;
     };
+    static constexpr int kOpaqueBorder = 2;
     struct Candidate {
         int width;
         std::uint64_t since, last;  // first and latest Execute that asked for this exact width
@@ -78,8 +82,10 @@ private:
         HeldBlock held;
     };
 
-    void Draw(const DrawCommand& c);
+    void Draw(const DrawCommand& c, bool cover = false);
+    void Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation, SDL_FPoint center, int flip);
     void Prepare(const DrawCommand& c);
+    size_t FirstShown(const std::vector<DrawCommand>& commands, bool& cover);
     void DrawPending();
     SDL_Texture* SvgFor(const std::string& asset, float pixelW, float pixelH);
     SDL_Texture* Cached(SvgSizes& sizes, int width);
@@ -111,6 +117,7 @@ private:
     bool _drawOnlyWhenRead = false;
     bool _hasPending = false;  // the last Execute's commands, not drawn yet
     std::vector<DrawCommand> _pending;
+    bool _pendingCover = false;  // the first pending command covers the whole target
     void (*_glFlush)() = nullptr;
     int _nextCanvas = 1;
     SDL_Texture* _dot = nullptr;

@@ -141,6 +141,21 @@ TEST(StillScreen, UnchangedFramesAreNotDrawnAgain) {
     EXPECT_EQ(f.render->FrameTimes().size(), 5u + 1u + std::size(steps));
 }
 
+TEST(FrameTimes, ALongSessionKeepsOnlyTheLatestFrames) {
+    // An hour at 30 fps is 108,000 frames: the times kept must not grow with the session.
+    RenderFixture f;
+    constexpr int kFrames = 20000;
+    f.world->RunFrames(kFrames);
+    EXPECT_EQ(f.render->FrameTimes().size(), RenderSystem::kFrameTimesKept);
+    EXPECT_EQ(f.render->FramesTimed(), kFrames);
+    // The frames after a mark read late in the session are all there, the latest last.
+    const std::int64_t mark = f.render->FramesTimed();
+    f.world->RunFrames(3);
+    EXPECT_EQ(f.render->FrameTimesSince(mark).size(), 3u);
+    EXPECT_EQ(f.render->FrameTimesSince(mark).back(), f.render->FrameTimes().back());
+    EXPECT_EQ(f.render->FrameTimesSince(0).size(), RenderSystem::kFrameTimesKept);
+}
+
 TEST(Overlays, DrawOverTheWorldInOrderAndCanBeRemoved) {
     RenderFixture f;
     f.Sprite("red", {0, 0, 0});

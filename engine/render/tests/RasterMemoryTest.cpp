@@ -2,6 +2,8 @@
 // least recently drawn, and what a scene left behind freed once the next one has shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/HeldBytes.h"
 #include "engine/render/tests/RenderFixture.h"
 
@@ -60,6 +62,71 @@ TEST_P(RasterMemory, OverTheBudgetTheLeastRecentlyDrawnGoButNeverThisFramesOwn) 
         EXPECT_TRUE(Near(RenderFixture::At(img, {-3, 0}), {1, 0, 0})) << frame;
         EXPECT_TRUE(Near(RenderFixture::At(img, {3, 0}), {0, 0, 1})) << frame;
     }
+}
+
+// The bytes of rasters after a few frames of one frame's sprites: (name, scale, sorting order, raster share).
+struct Drawn {
+    const char* name;
+    float scale;
+    int order;
+    float share;
+};
+std::int64_t RasterBytesOf(bool software, std::initializer_list<Drawn> sprites, Image* seen = nullptr) {
+    RenderFixture g{software};
+    for (const Drawn& d : sprites) {
+        SpriteRenderer& s = g.Sprite(d.name, {0, 0, 0});
+        s.GetTransform().SetLocalScale({d.scale, d.scale, 1});
+        s.SetSortingOrder(d.order);
+        s.SetRasterScale(d.share);
+    }
+    g.world->RunFrames(10);
+    if (seen) *seen = g.Frame();
+    return g.render->Device().RasterBytes();
+}
+
+TEST_P(RasterMemory, WhatAnOpaquePictureOverTheWholeScreenHidesIsNeitherRasterisedNorDrawn) {
+    // A long-lived backdrop behind a scene's own: the scene's covers every pixel (400 pixels wide over the
+    // 320x200 screen), so the one behind costs neither its raster nor its drawing. A cover with
+    // transparent parts (the red's round corners) hides nothing, even where its corners lie off the screen.
+    struct Case {
+        const char* cover;
+        float scale;
+        const char* behind;
+        Color seen;
+        bool behindKept;
+    };
+    const Case cases[] = {{"blue", 10, "red", {0, 0, 1}, false}, {"red", 20, "blue", {1, 0, 0}, true}};
+    for (const Case& c : cases) {
+        const std::int64_t alone = RasterBytesOf(GetParam(), {{c.cover, c.scale, -100, 1}});
+        Image img;
+        const std::int64_t both =
+            RasterBytesOf(GetParam(), {{c.behind, 2, -1000, 1}, {c.cover, c.scale, -100, 1}}, &img);
+        EXPECT_TRUE(Near(RenderFixture::At(img, {0, 0}), c.seen)) << c.cover;
+        EXPECT_TRUE(Near(RenderFixture::At(img, {-7.9f, 4.9f}), c.seen)) << c.cover;
+        if (c.behindKept)
+            EXPECT_GT(both, alone) << c.cover;
+        else
+            EXPECT_EQ(both, alone) << c.cover;
+    }
+}
+
+TEST_P(RasterMemory, ASoftPictureIsRasterisedAtItsShareOfTheDrawnSizeAndStretched) {
+    // 200 pixels drawn: a quarter share holds about a sixteenth of the bytes; shares out of range are
+    // brought back (none or less to the smallest, more than one or not a number to one).
+    auto bytes = [&](float share, Image* img = nullptr) {
+        return RasterBytesOf(GetParam(), {{"blue", 5, 0, share}}, img);
+    };
+    const std::int64_t sharp = bytes(1);
+    Image quarter;
+    const std::int64_t soft = bytes(0.25f, &quarter);
+    EXPECT_NEAR(static_cast<double>(soft) * 16 / static_cast<double>(sharp), 1.0, 0.3);
+    EXPECT_TRUE(Near(RenderFixture::At(quarter, {0, 0}), {0, 0, 1}));
+    EXPECT_TRUE(Near(RenderFixture::At(quarter, {4.5f, -4.5f}), {0, 0, 1}));
+    EXPECT_TRUE(Near(RenderFixture::At(quarter, {5.5f, 0}), kBackground));
+    EXPECT_EQ(bytes(0), bytes(SpriteRenderer::kMinRasterScale));
+    EXPECT_LT(bytes(0), soft);
+    EXPECT_EQ(bytes(3), sharp);
+    EXPECT_EQ(bytes(std::nanf("")), sharp);
 }
 
 // Two scenes that share the red sprite: once the second has shown for a second, only its own rasters are

@@ -25,7 +25,12 @@ void Bubble::Start() {
 void Bubble::OnEnable() {
     _bubbleExploded = false;
     _activatedFrame = Engine::Time::FrameCount();
-    if (Engine::GameObject* sprite = _bubbleSprite.Get()) sprite->SetActive(true);
+    // Upright whichever way it flies: the shine stays where the light is, and the software renderer draws
+    // an unturned picture by a plain copy, not a rotated one made anew each frame.
+    if (Engine::GameObject* sprite = _bubbleSprite.Get()) {
+        sprite->SetActive(true);
+        sprite->GetTransform().SetRotation(0);
+    }
     _speed = GetRandomSpeed();
 }
 

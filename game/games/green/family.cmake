@@ -11,5 +11,5 @@ if(MOSSARIA_TESTS)
                                   $<TARGET_FILE:mossaria>)
 endif()
 
-# The busiest frame: three fingers wiping the oil, 1280x800, software renderer.
+# Twenty rounds of the busiest scene: the oil pouring down, three fingers wiping, 1280x800, software renderer.
 mossaria_add_benchmark(bench_green_oil SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CleanTheOilBench.cpp LIBS mossaria_game)

@@ -233,6 +233,31 @@ TEST_F(BubblesWorld, TwoFingersOnOneBubbleBurstItOnceAndItsLittleBubblesOnlyFrom
     FAIL() << "no big bubble let a little one out";
 }
 
+TEST_F(BubblesWorld, WhilePlayingEveryPictureIsDrawnUpright) {
+    // A picture drawn turned costs the software renderer a new rotated copy every frame: the little
+    // bubbles fly off tilted and the friends rise, yet each picture stays upright (a bubble's shine, like
+    // the light, stays up), until a friend touched cheers.
+    int littleOut = 0;
+    for (int burst = 0; burst < 6; ++burst) {
+        Bubbles::Bubble* b = TouchableBubble(true);
+        ASSERT_NE(b, nullptr);
+        Tap(Ahead(*b));
+        for (int frame = 0; frame < kFps / 2; ++frame) {
+            world->Tick();
+            for (Engine::SpriteRenderer* sprite : world->FindObjectsOfType<Engine::SpriteRenderer>()) {
+                if (!sprite->GetGameObject().ActiveInHierarchy()) continue;
+                EXPECT_NEAR(sprite->GetTransform().Rotation(), 0, 0.01)
+                    << sprite->GetGameObject().Name() << " frame " << frame;
+            }
+        }
+        for (Bubbles::Bubble* little : world->FindObjectsOfType<Bubbles::Bubble>())
+            if (!dynamic_cast<Bubbles::BigBubble*>(little) && little->GetGameObject().ActiveSelf())
+                ++littleOut;
+        if (::testing::Test::HasFailure() || Game()->Score() <= 1) break;
+    }
+    EXPECT_GT(littleOut, 0) << "no little bubble came out to look at";
+}
+
 TEST_F(BubblesWorld, BigBubblesLetOutNoneToThreeLittleOnesEachCountOftenAndFleeingOnesComeBack) {
     std::set<int> counts;
     for (int tries = 0; tries < 40 && counts.size() < 4; ++tries) {

@@ -130,10 +130,11 @@ def write_tiles(tiles):
 
 def write_animations():
     clips = ANIMATIONS / "clips"
-    write_json(clips / "friend-float.json", {"comment": "A friend rising: a gentle sway.", "length": 2.0, "loop": True,
-                                             "ease": "easeInOut", "tracks": [
-        {"target": "Sprite", "property": "rotation", "keys": [
-            {"time": 0, "value": -6}, {"time": 1.0, "value": 6}, {"time": 2.0, "value": -6}]}]})
+    # Swayed sideways, not turned: a turned picture is a new rotated copy every frame in the software renderer.
+    write_json(clips / "friend-float.json", {"comment": "A friend rising: a gentle sway from side to side.",
+                                             "length": 2.0, "loop": True, "ease": "easeInOut", "tracks": [
+        {"target": "Sprite", "property": "position", "keys": [
+            {"time": 0, "value": [-0.12, 0]}, {"time": 1.0, "value": [0.12, 0]}, {"time": 2.0, "value": [-0.12, 0]}]}]})
     write_json(clips / "friend-cheer.json", {"comment": "A friend cheers: a hop and a spin.", "length": 0.8,
                                              "ease": "easeInOut", "tracks": [
         {"target": "Sprite", "property": "scale", "keys": [

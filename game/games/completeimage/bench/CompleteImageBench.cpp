@@ -1,130 +1,60 @@
-// The family's busiest scene, "FillTheHolesWreck", headless at 1280x800 and drawn every frame: whole rounds
-// played as a child would (each round piece dragged onto its hole over a few frames, then the sparkles, the
-// scenery coming alive, the friends cheering, the frame shrinking away and the congratulations). The time
-// reported is the median frame; the counters add the 99th percentile and the peak memory after the rounds.
-//
-//   LP_NUM_THREADS=2 build/release/bench/bench_completeimage
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <vector>
-
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioBackend.h"
+// The family's busiest scene, "FillTheHolesWreck", at 1280x800 under the software renderer (run it with
+// LP_NUM_THREADS=2), drawn every frame: twenty whole rounds played as a quick child would (each round piece
+// dragged onto its hole in a few frames as soon as it is shown), then the sparkles, the scenery coming
+// alive, the friends cheering, the frame going and the congratulations.
+// The figures and their limits are the shared ones of game/tests/GameBench.h.
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "game/GameRegistration.h"
 #include "game/games/commons/DragNDropOnGoal.h"
-#include "game/shell/UIController.h"
-#include "game/tests/GameTestWorld.h"
-#include "game/tests/TestProfile.h"
+#include "game/tests/GameBench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Piece = Quillfin::Games::Commons::Gameplay::DragAndDrop::DragNDropOnGoal;
-constexpr int kWidth = 1280, kHeight = 800;
+constexpr const char* kGame = "FillTheHolesWreck";
+// Frames a drag takes from the piece to its hole.
+constexpr int kDragFrames = 4;
 
-struct WreckWorld {
-    GameTest::TestProfile profile{"mossaria-completeimage-bench"};
-    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>();
-    Engine::RenderSystem* render = nullptr;
-    Engine::InputSystem* input = nullptr;
-    std::vector<double> frames;
-
-    WreckWorld() {
-        profile.Open();
-        world->MakeCurrent();
-        render = &world->AddSystem(
-            std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight)));
-        render->SetSkipUnchangedFrames(false);
-        render->Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
-        GameTest::InstallSceneData(*world, true);
-        world->AddSystem(
-            std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
-        Quillfin::RegisterGame(*world);
-        world->LoadSceneNow(Quillfin::FirstScene());
-        GameTest::RunUntilScene(*world, "MainMenu", 15);
-    }
-    ~WreckWorld() {
-        world.reset();
-        profile.Close();
-    }
-    void Tick() {
-        const auto start = Clock::now();
-        world->Tick();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    void Pointer(Engine::PointerPhase phase, Engine::Vec3 at) {
-        Engine::PointerEventData e;
-        e.finger = 0;
-        e.phase = phase;
-        Engine::Camera* camera = Engine::Camera::Main();
-        e.screen = camera ? camera->WorldToScreen(at) : Engine::Vec2{};
-        input->Inject(e);
-        Tick();
-    }
-    Piece* CurrentPiece() {
-        for (Piece* p : world->FindObjectsOfType<Piece>())
-            if (p->DragEnabled() && !p->OnGoal && !p->GetGameObject().IsDestroyPending()) return p;
-        return nullptr;
-    }
-    Engine::GameObject* PlaceOf(const Engine::GameObject& piece) {
-        for (Engine::GameObject* o : world->FindObjectsWithTag(piece.Tag()))
-            if (o != &piece && !o->GetComponent<Piece>() && !o->IsDestroyPending()) return o;
-        return nullptr;
-    }
-    // One whole game, from the menu's call to the congratulations.
-    void Round() {
-        Quillfin::UI::UIController::Instance()->LoadScene("FillTheHolesWreck", false);
-        GameTest::RunUntilScene(*world, "FillTheHolesWreck");
-        for (int frame = 0; frame < 30 * 30; ++frame) {
-            Piece* piece = CurrentPiece();
-            Engine::GameObject* place = piece ? PlaceOf(piece->GetGameObject()) : nullptr;
-            if (!place) {
-                Tick();
-                // Over once the congratulations have been up a moment.
-                if (frame > 30 * 14) break;
-                continue;
-            }
-            const Engine::Vec3 from = piece->GetTransform().Position(), to = place->GetTransform().Position();
-            Pointer(Engine::PointerPhase::Began, from);
-            for (int i = 1; i <= 8; ++i)
-                Pointer(Engine::PointerPhase::Moved, Engine::Vec3::Lerp(from, to, i / 8.0f));
-            Pointer(Engine::PointerPhase::Ended, to);
-        }
-        Quillfin::UI::UIController::Instance()->LoadScene("MainMenu", false);
-        GameTest::RunUntilScene(*world, "MainMenu");
-    }
-};
-
-void BM_FillTheHolesWreckFrame(benchmark::State& state) {
-    WreckWorld wreck;
-    int rounds = 0;
-    for (auto _ : state) {
-        wreck.frames.clear();
-        wreck.Round();
-        ++rounds;
-        std::vector<double> sorted = wreck.frames;
-        std::sort(sorted.begin(), sorted.end());
-        state.SetIterationTime(sorted.empty() ? 0 : sorted[sorted.size() / 2] / 1000);
-        state.counters["p99_frame_ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["rounds"] = rounds;
-    // Every frame is drawn (none skipped as unchanged), so the medians are of real frames.
-    state.counters["frames_drawn"] = static_cast<double>(wreck.render->FramesDrawn());
+Piece* CurrentPiece(Engine::World& world) {
+    for (Piece* p : world.FindObjectsOfType<Piece>())
+        if (p->DragEnabled() && !p->OnGoal && !p->GetGameObject().IsDestroyPending()) return p;
+    return nullptr;
 }
-BENCHMARK(BM_FillTheHolesWreckFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+Engine::GameObject* PlaceOf(Engine::World& world, const Engine::GameObject& piece) {
+    for (Engine::GameObject* o : world.FindObjectsWithTag(piece.Tag()))
+        if (o != &piece && !o->GetComponent<Piece>() && !o->IsDestroyPending()) return o;
+    return nullptr;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    GameBench::Bench bench("completeimage", argc, argv);
+    Engine::World& world = bench.World();
+    while (bench.NextRound()) {
+        const int before = GameBench::Bench::Successes(kGame);
+        if (!bench.EnterGame(kGame)) break;
+        // Up to half a minute: the game ends a few seconds after the last hole is filled.
+        bool won = false;
+        while (!(won = GameBench::Bench::Successes(kGame) > before) && bench.PlayTime() < 30) {
+            Piece* piece = CurrentPiece(world);
+            Engine::GameObject* place = piece ? PlaceOf(world, piece->GetGameObject()) : nullptr;
+            if (!place) {
+                bench.Frame();
+                continue;
+            }
+            const Engine::Vec3 from = piece->GetTransform().Position(), to = place->GetTransform().Position();
+            bench.Finger(Engine::PointerPhase::Began, from);
+            bench.Frame();
+            for (int i = 1; i <= kDragFrames; ++i) {
+                bench.Finger(Engine::PointerPhase::Moved,
+                             Engine::Vec3::Lerp(from, to, i / float(kDragFrames)));
+                bench.Frame();
+            }
+            bench.Finger(Engine::PointerPhase::Ended, to);
+            bench.Frame();
+        }
+        bench.LeaveGame(won);
+    }
+    return bench.Report(kGame);
+}

@@ -1,141 +1,33 @@
 // The feeding games' frame time and memory: twenty rounds of "FeedTheFish" (the busier of the two: the fish
 // turns as it swims) played to the win at 1280x800 under the software renderer (run it with
 // LP_NUM_THREADS=2), a finger on the worm every second.
-// Prints the frame's median and 99th percentile and the peak memory; exits 1 when a frame figure reaches
-// 33 ms, the process's peak passes the budget (MiB, the first argument; 512 by default) or what the engine
-// holds for pictures and sounds grows past a tenth over the first round's peak. --quick plays two rounds.
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
-
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/HeldBytes.h"
+// The figures and their limits are the shared ones of game/tests/GameBench.h.
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "game/GameRegistration.h"
 #include "game/games/feedanimals/FeedAnimalsController.h"
 #include "game/shell/ObjectsHelper.h"
-#include "game/shell/UIController.h"
-#include "game/tests/GameTestWorld.h"
-#include "game/tests/TestProfile.h"
-
-namespace {
+#include "game/tests/GameBench.h"
 
 namespace Feed = Quillfin::Games::FeedAnimals;
-constexpr int kWidth = 1280, kHeight = 800;
-constexpr double kFrameBudgetMs = 33.0;
-
-double Percentile(std::vector<double> ms, double q) {
-    std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size() - 1) + 0.5))];
-}
-
-void Press(Engine::InputSystem& input, Engine::Vec3 at, Engine::PointerPhase phase) {
-    Engine::PointerEventData e;
-    e.phase = phase;
-    e.screen = Engine::Camera::Main()->WorldToScreen(at);
-    input.Inject(e);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 20;
-    double budgetMiB = 512;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0)
-            rounds = 2;
-        else
-            budgetMiB = std::atof(argv[i]);
-    }
-    GameTest::TestProfile profile("mossaria-bench-feedanimals");
-    profile.Open();
-    Engine::World world;
-    world.MakeCurrent();
-    GameTest::InstallSceneData(world, true);
-    world.AddSystem(std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-    Engine::InputSystem& input = GameTest::AddPlaySystems(world, kWidth, kHeight);
-    auto& render = world.AddSystem(
-        std::make_unique<Engine::RenderSystem>(Engine::RenderDevice::CreateHeadless(kWidth, kHeight, true)));
-    render.SetSkipUnchangedFrames(false);
-    // Every frame drawn, as on a screen (headless frames are otherwise drawn only when read).
-    render.Device().SetDrawOnlyWhenRead(false);
-    world.GetSystem<Engine::UISystem>()->SetScreenSize({kWidth, kHeight});
-    Quillfin::RegisterGame(world);
-    if (!world.LoadSceneNow(Quillfin::FirstScene()) || !GameTest::RunUntilScene(world, "MainMenu", 20)) {
-        std::fprintf(stderr, "bench_feedanimals: the main menu never came\n");
-        return 1;
-    }
-    std::printf("backend: %s\n", render.Device().Describe().c_str());
-    std::fflush(stdout);
-
-    std::vector<double> frameMs;
-    int won = 0;
-    // What the engine holds for pictures and sounds must stay where the first round left it.
-    Engine::HeldBytes::ResetPeak();
-    std::int64_t firstPeak = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Quillfin::UI::UIController::Instance()->LoadScene("FeedTheFish", false);
-        if (!GameTest::RunUntilScene(world, "FeedTheFish")) break;
-        // Half a second untimed: the scene's pictures are rasterised once, when first shown.
-        world.RunFrames(Engine::World::kFrameRate / 2);
+    GameBench::Bench bench("feedanimals", argc, argv);
+    while (bench.NextRound()) {
+        if (!bench.EnterGame("FeedTheFish")) break;
         // Up to a minute of play: a finger on the worm every second, lifted the frame after.
-        for (int frame = 0; frame < 60 * Engine::World::kFrameRate; ++frame) {
+        bool won = false;
+        for (int frame = 0; bench.PlayTime() < 60; ++frame) {
             auto* game = Quillfin::Utils::ObjectsHelper::GetGameController<Feed::FeedAnimalsController>();
-            if (game && game->GameEnded()) {
-                ++won;
-                break;
-            }
-            if (frame % Engine::World::kFrameRate == 0) {
+            if ((won = game && game->GameEnded())) break;
+            if (frame % GameBench::kFps == 0) {
                 if (Engine::GameObject* worm = game ? game->Worm() : nullptr)
-                    Press(input, worm->GetTransform().Position(), Engine::PointerPhase::Began);
-            } else if (frame % Engine::World::kFrameRate == 1) {
-                Press(input, {0, 0, 0}, Engine::PointerPhase::Ended);
+                    bench.Finger(Engine::PointerPhase::Began, worm->GetTransform().Position());
+            } else if (frame % GameBench::kFps == 1) {
+                bench.Finger(Engine::PointerPhase::Ended, {0, 0, 0});
             }
-            const auto t0 = std::chrono::steady_clock::now();
-            world.Tick();
-            frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            bench.Frame();
         }
         // The congratulations over the bubbles still rising.
-        for (int i = 0; i < 2 * Engine::World::kFrameRate; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            world.Tick();
-            frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
-        // Dismissed as a child's tap does once it may be, then home for the next round.
-        auto* ui = Quillfin::UI::UIController::Instance();
-        for (int i = 0; i < 10 * Engine::World::kFrameRate && !ui->CanRemoveCongrats; ++i)
-            world.Tick();
-        ui->RemoveCongrats();
-        ui->LoadScene("MainMenu", false);
-        GameTest::RunUntilScene(world, "MainMenu");
-        if (round == 0) firstPeak = Engine::HeldBytes::Peak();
+        bench.LeaveGame(won);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    if (frameMs.empty()) return 1;
-    const double median = Percentile(frameMs, 0.5), p99 = Percentile(frameMs, 0.99);
-    std::printf(
-        "FeedTheFish: %d of %d rounds won, %zu frames at %dx%d: median %.2f ms, p99 %.2f ms; "
-        "peak memory %.1f MiB; held for pictures and sounds %.1f MiB after the first round, %.1f MiB at "
-        "most\n",
-        won, rounds, frameMs.size(), kWidth, kHeight, median, p99, peakMiB,
-        static_cast<double>(firstPeak) / (1024.0 * 1024.0),
-        static_cast<double>(Engine::HeldBytes::Peak()) / (1024.0 * 1024.0));
-    const bool flat = Engine::HeldBytes::Peak() <= firstPeak * 11 / 10;
-    return won == rounds && flat && median < kFrameBudgetMs && p99 < kFrameBudgetMs && peakMiB <= budgetMiB
-               ? 0
-               : 1;
+    return bench.Report("FeedTheFish");
 }

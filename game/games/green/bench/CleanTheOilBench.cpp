@@ -1,110 +1,117 @@
-// The busiest frame of the sea-cleaning games: "CleanTheOil" at 1280x800 on the software renderer, play
-// started, three fingers wiping the oil at once (the paint layer's canvas changes every frame). Reported:
-// the median and 99th percentile frame, in milliseconds.
-//
-//   LP_NUM_THREADS=2 build/release/bench/bench_green_oil
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
+// The sea-cleaning games' busiest scene, "CleanTheOil", at 1280x800 under the software renderer (run it with
+// LP_NUM_THREADS=2), drawn every frame: twenty whole rounds, the oil pouring down, then three fingers wiping
+// at once (the paint layer's canvas changes every frame), row by row in their own thirds of the sea, and
+// what is left reached by a drag from the middle; then the congratulations.
+// The figures and their limits are the shared ones of game/tests/GameBench.h.
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/PaintLayer.h"
-#include "engine/render/RenderSystem.h"
-#include "game/GameRegistration.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/games/green/CleanTheOilController.h"
+#include "game/games/green/OilCollider.h"
 #include "game/shell/ObjectsHelper.h"
-#include "game/tests/GameTestWorld.h"
+#include "game/tests/GameBench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace Oil = Quillfin::Games::Green::CleanTheOil;
+constexpr int kFingers = 3;
+// World units a wiping finger goes each frame (about twelve a second, a brisk child).
+constexpr float kStep = 0.4f;
 
-constexpr int kWidth = 1280, kHeight = 800;
-
-struct OilWorld {
-    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>();
-    Engine::RenderSystem* render = nullptr;
-    Engine::InputSystem* input = nullptr;
-    Oil::CleanTheOilController* game = nullptr;
-
-    OilWorld() {
-        world->MakeCurrent();
-        render = &world->AddSystem(std::make_unique<Engine::RenderSystem>(
-            Engine::RenderDevice::CreateHeadless(kWidth, kHeight, true)));
-        GameTest::InstallSceneData(*world, false);
-        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
-        Engine::World* w = world.get();
-        // The app's hook: paint layers see the world's presses.
-        input->AddPointerInterceptor(std::numeric_limits<int>::min(), [w](const Engine::PointerEventData& e) {
-            using Phase = Engine::PaintLayer::Phase;
-            const Phase phase = e.phase == Engine::PointerPhase::Began ? Phase::Began
-                                : e.IsEnd()                            ? Phase::Ended
-                                                                       : Phase::Moved;
-            Engine::PaintLayer::DispatchPointer(*w, e.finger, phase, e.world.XY());
-            return false;
-        });
-        Quillfin::RegisterGame(*world);
-        if (!world->LoadSceneNow(Quillfin::FirstScene())) return;
-        if (!GameTest::RunUntilScene(*world, "MainMenu", 15)) return;
-        if (!world->LoadSceneNow("CleanTheOil")) return;
-        world->Tick();
-        game = Quillfin::Utils::ObjectsHelper::GetGameController<Oil::CleanTheOilController>();
-        if (game) game->OilDown();
-        render->SetSkipUnchangedFrames(false);
-        render->Device().SetDrawOnlyWhenRead(false);  // every frame drawn, as on a screen
-        // The first second of play, before the fingers land (the instruction is heard): the pictures of
-        // the sea under the oil are drawn once.
-        for (int i = 0; i < 30; ++i)
-            world->Tick();
-    }
-    void Finger(int finger, Engine::PointerPhase phase, float x, float y) {
-        Engine::PointerEventData e;
-        e.finger = finger;
-        e.phase = phase;
-        e.screen = {x, y};
-        input->Inject(e);
-    }
-};
-
-void BM_OilFrameThreeFingersWiping(benchmark::State& state) {
-    OilWorld oil;
-    if (!oil.game) {
-        state.SkipWithError("CleanTheOil did not start");
-        return;
-    }
-    for (int f = 0; f < 3; ++f)
-        oil.Finger(f, Engine::PointerPhase::Began, 200.0f + 400.0f * static_cast<float>(f), 400);
-    std::vector<double> frames;
-    int frame = 0;
-    for (auto _ : state) {
-        // Each finger sweeps its own column of the screen up and down, a little slower than a child.
-        for (int f = 0; f < 3; ++f) {
-            const float t = static_cast<float>(frame) / 30.0f;
-            oil.Finger(f, Engine::PointerPhase::Moved,
-                       200.0f + 400.0f * static_cast<float>(f) + 150 * std::sin(t * 3),
-                       400 + 330 * std::sin(t * 1.7f + static_cast<float>(f)));
-        }
-        ++frame;
-        const auto start = Clock::now();
-        oil.world->Tick();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_frame_ms"] = frames[frames.size() / 2];
-    state.counters["p99_frame_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+Oil::CleanTheOilController* Game() {
+    return Quillfin::Utils::ObjectsHelper::GetGameController<Oil::CleanTheOilController>();
 }
-// 120 frames: four seconds of wiping, before the celebration could take the scene away.
-BENCHMARK(BM_OilFrameThreeFingersWiping)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The targets still oily, at the centre of each one's box.
+std::vector<Engine::Vec3> Oily(Engine::World& world) {
+    std::vector<Engine::Vec3> out;
+    for (Oil::OilCollider* t : world.FindObjectsOfType<Oil::OilCollider>()) {
+        if (t->Cleaned() || t->GetGameObject().IsDestroyPending()) continue;
+        Engine::Vec3 p = t->GetTransform().Position();
+        if (const auto* box = t->GetComponent<Engine::BoxCollider2D>()) {
+            p.x += box->Offset().x;
+            p.y += box->Offset().y;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Finger `f`'s way through its third of the sea: rows a brush width apart, left and right in turn, in steps
+// of kStep.
+std::vector<Engine::Vec3> Sweep(int f, float x, float y) {
+    const float width = 2 * x / kFingers, left = -x + width * static_cast<float>(f) + 0.3f;
+    const float right = left + width - 0.6f;
+    std::vector<Engine::Vec3> corners;
+    bool toRight = true;
+    for (float row = -y + 1; row < y; row += 2) {
+        corners.push_back({toRight ? left : right, row, 0});
+        corners.push_back({toRight ? right : left, row, 0});
+        toRight = !toRight;
+    }
+    std::vector<Engine::Vec3> path{corners.front()};
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const Engine::Vec3 a = corners[i - 1], b = corners[i];
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+        for (int s = 1; s <= steps; ++s)
+            path.push_back(Engine::Vec3::Lerp(a, b, static_cast<float>(s) / static_cast<float>(steps)));
+    }
+    return path;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    GameBench::Bench bench("green", argc, argv);
+    Engine::World& world = bench.World();
+    while (bench.NextRound()) {
+        const int before = GameBench::Bench::Successes("CleanTheOil");
+        if (!bench.EnterGame("CleanTheOil")) break;
+        // The opening: the barrel leaks, the oil pours down and the camera follows it.
+        while (bench.PlayTime() < 30 && !(Game() && Game()->Playing() && !Oily(world).empty()))
+            bench.Frame();
+        Oil::CleanTheOilController* game = Game();
+        if (!game) break;
+        std::vector<std::vector<Engine::Vec3>> paths;
+        for (int f = 0; f < kFingers; ++f)
+            paths.push_back(Sweep(f, game->XLimit(), game->YLimit()));
+        for (size_t i = 0; !game->GameOver() && bench.PlayTime() < 60; ++i) {
+            bool moving = false;
+            for (int f = 0; f < kFingers; ++f) {
+                const auto& path = paths[static_cast<size_t>(f)];
+                if (i < path.size())
+                    bench.Finger(i == 0 ? Engine::PointerPhase::Began : Engine::PointerPhase::Moved, path[i],
+                                 f);
+                else if (i == path.size())
+                    bench.Finger(Engine::PointerPhase::Ended, path.back(), f);
+                moving = moving || i <= path.size();
+            }
+            bench.Frame();
+            if (!moving) break;
+        }
+        // What is left, each reached by a quick drag from the middle (never a press on a corner button).
+        for (int pass = 0; pass < 3 && !game->GameOver(); ++pass)
+            for (const Engine::Vec3 to : Oily(world)) {
+                if (game->GameOver()) break;
+                bench.Finger(Engine::PointerPhase::Began, {0, 0, 0});
+                bench.Frame();
+                for (int s = 1; s <= 3; ++s) {
+                    bench.Finger(Engine::PointerPhase::Moved, Engine::Vec3::Lerp({0, 0, 0}, to, s / 3.0f));
+                    bench.Frame();
+                }
+                bench.Finger(Engine::PointerPhase::Ended, to);
+                bench.Frame();
+            }
+        // The celebration, then the congratulations.
+        bool won = false;
+        for (int i = 0; i < 6 * GameBench::kFps && game->GameOver(); ++i) {
+            if ((won = GameBench::Bench::Successes("CleanTheOil") > before)) break;
+            bench.Frame();
+        }
+        bench.LeaveGame(won);
+    }
+    return bench.Report("CleanTheOil");
+}

@@ -195,17 +195,23 @@ def barrel():
     return svg(200, 250, body + hoops + stripe + drop + leak, vgrad("barrel", "#E2564A", "#A8302E"))
 
 
+def sky_band(h):
+    """The sky picture's height: the sky, the waves' crests and the waterline's stroke."""
+    return int(h * 0.22 + 36)
+
+
 def surface(w, h, sky=False):
     """The sea at the surface, seen from just under it: sky, the waterline, then water getting deeper."""
     waves = " ".join(f"Q{x + 50} {h * 0.22 - 24} {x + 100} {h * 0.22} T{x + 200} {h * 0.22}"
                      for x in range(0, w + 200, 200))
     if sky:
-        # Drawn over the pouring oil, so that the oil spreads under the waterline.
+        # Drawn over the pouring oil, so that the oil spreads under the waterline. Only its band: the rest of
+        # its height would be transparent pixels held in memory.
         body = (f'<path d="M0 0 H{w} V{h * 0.22} H0 Z" fill="url(#sky)"/>'
                 f'<path d="M0 {h * 0.22} {waves} V{h * 0.22 + 30} H0 Z" fill="#BDF2FF" '
                 f'stroke="{INK}" stroke-width="6"/>'
                 f'<circle cx="{w * 0.85}" cy="{h * 0.09}" r="60" fill="#FFE066" stroke="{INK}" stroke-width="6"/>')
-        return svg(w, h, body, vgrad("sky", "#CFF4FF", "#FFF6D8"))
+        return svg(w, sky_band(h), body, vgrad("sky", "#CFF4FF", "#FFF6D8"))
     body = (f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#water)"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" fill-opacity="0.25"/>'
                       for x, y, r in ((w * 0.2, h * 0.6, 14), (w * 0.62, h * 0.75, 10), (w * 0.8, h * 0.5, 18))))
@@ -507,6 +513,9 @@ def max_view():
     return max(h for h, _ in sizes), max(h * a for h, a in sizes)
 
 
+# The surface picture's height in its pixels: the view at the surface with a margin.
+SURFACE_H = int((2 * 5.5 + 1) * 100)
+
 # The creatures of CleanTheOil and their reach: they stay clear of the corner buttons on every screen.
 OIL_AREA = (-4.5, -2.9, 2.9, 3.0)
 OIL_CREATURES = [("turtle", (-3.0, -1.1), 0.95), ("dolphin", (0.2, 1.5), 0.95), ("clownfish", (1.9, -1.6), 0.9)]
@@ -535,11 +544,17 @@ def write_oil_scene():
           transform={"position": [0, 0, -0.5]})
     # What only the opening shows: the surface with the leaking barrel and the pouring oil wall.
     s.add("cinematic", "Cinematic", [])
+    # The water's soft gradient is rasterised at a quarter of its size (a sixteenth of the bytes, the same
+    # look); it covers the whole view, so it is copied, not blended. The oil wall stays sharp: stretching a
+    # blended picture every frame costs the software renderer more than its raster saves.
     s.add("surface", "Surface", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/surface",
-                                                                        "_sortingOrder": -90}}],
+                                                                        "_sortingOrder": -90, "_rasterScale": 0.25}}],
           parent="cinematic", transform={"position": [0, camera_start + 0.5, 4]})
+    # The sky's band, its top where the surface picture's top is.
+    surface_h = SURFACE_H / 100
+    sky_y = round(camera_start + 0.5 + surface_h / 2 - sky_band(SURFACE_H) / 200, 3)
     s.add("sky", "Sky", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/sky", "_sortingOrder": 28}}],
-          parent="cinematic", transform={"position": [0, camera_start + 0.5, -0.9]})
+          parent="cinematic", transform={"position": [0, sky_y, -0.9]})
     s.add("barrel", "Barrel", [{"type": "SpriteRenderer", "fields": {"_sprite": "green/barrel", "_sortingOrder": 30}},
                                {"type": "Animator", "fields": {"_controller": "green-barrel", "_stateHooks": [
                                    {"_state": "Leak", "_hook": "InvokeAfterAnimation"}]}},
@@ -639,8 +654,8 @@ def write_art(oil_w, oil_h, wall_h):
     write("oil", oil_sheet(int(oil_w * 100), int(oil_h * 100)))
     write("oil_wall", oil_sheet(int(oil_w * 100), int(wall_h * 100), drips=True))
     write("barrel", barrel())
-    write("surface", surface(int(oil_w * 100), int((2 * 5.5 + 1) * 100)))
-    write("sky", surface(int(oil_w * 100), int((2 * 5.5 + 1) * 100), sky=True))
+    write("surface", surface(int(oil_w * 100), SURFACE_H))
+    write("sky", surface(int(oil_w * 100), SURFACE_H, sky=True))
     write("sponge", sponge())
     for name, text in trash_svgs().items():
         write(f"trash_{name}", text)

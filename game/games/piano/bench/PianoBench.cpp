@@ -39,7 +39,7 @@ void BM_PianoMelodyFrames(benchmark::State& state) {
         robot.WaitUntil([&] { return session.World().ActiveSceneName() == "MainMenu"; }, 30);
         Quillfin::Utils::GamesHelper::LoadGame("PlayPianoMelody7");
         robot.WaitUntil([&] { return session.World().ActiveSceneName() == "PlayPianoMelody"; }, 10);
-        const size_t first = render->FrameTimes().size();
+        const std::int64_t first = render->FramesTimed();
         PianoMelodySolver solver(false);
         const std::string gaveUp = solver.Play(robot, "PlayPianoMelody7");
         const bool won =
@@ -48,8 +48,8 @@ void BM_PianoMelodyFrames(benchmark::State& state) {
             state.SkipWithError(gaveUp.empty() ? "not won" : gaveUp.c_str());
             return;
         }
-        const auto& all = render->FrameTimes();
-        const std::vector<double> frames(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+        const std::vector<float> since = render->FrameTimesSince(first);
+        const std::vector<double> frames(since.begin(), since.end());
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["median_ms"] = Percentile(frames, 0.5);
         state.counters["p99_ms"] = Percentile(frames, 0.99);
