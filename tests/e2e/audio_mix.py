@@ -11,6 +11,7 @@ import array
 import json
 import math
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -56,9 +57,10 @@ def music_under_the_welcome_voice(exe, tmp):
         if music:
             (under if voice else alone).append(music[0])
     assert under and alone, f"no music heard both with and without a voice: {under} {alone}"
-    print(f"music: {min(under):.3f} under a voice, {max(alone):.3f} without "
-          f"({20 * math.log10(min(under) / max(alone)):.1f} dB)")
-    assert max(under) < min(alone), (under, alone)
+    # Half a second apart, most answers fall outside the music's steps down and back up.
+    under, alone = statistics.median(under), statistics.median(alone)
+    print(f"music: {under:.3f} under a voice, {alone:.3f} without ({20 * math.log10(under / alone):.1f} dB)")
+    assert under < alone * 0.8, (under, alone)
 
 
 if __name__ == "__main__":
