@@ -10,7 +10,8 @@
 # speaks every language with espeak-ng and says so.
 set -uo pipefail
 
-dir=${MOSSARIA_PICO_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mossaria/pico}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+dir=${MOSSARIA_PICO_DIR:-${XDG_CACHE_HOME:-$home/.cache}/mossaria/pico}
 wrapper=$dir/bin/pico2wave
 
 works() {
@@ -36,21 +37,25 @@ give_up() {
   exit 0
 }
 
+command -v apt-get >/dev/null && command -v dpkg >/dev/null || give_up "no apt-get"
 codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
-codename=${codename:-bookworm}
+[ -n "$codename" ] || give_up "no release name in /etc/os-release"
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 [ -r "$keyring" ] || give_up "no $keyring to check the archive's signature with"
-command -v apt-get >/dev/null && command -v dpkg >/dev/null || give_up "no apt-get"
+# The Debian archive (or mirror) the system already takes its release from.
+archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 2>/dev/null |
+  awk -v release="$codename" '$2 == release { print $1; exit }')
+[ -n "$archive" ] || give_up "the system's apt sources have no $codename archive"
 
 rm -rf "$dir"
 mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial" "$dir/debs" "$dir/root" "$dir/bin" ||
   give_up "cannot write $dir"
 # Only non-free: what Pico depends on from main (libpopt0) comes through the system's own lists.
-echo "deb [signed-by=$keyring] http://deb.debian.org/debian $codename non-free" >"$dir/apt/sources.list"
+echo "deb [signed-by=$keyring] $archive $codename non-free" >"$dir/apt/sources.list"
 apt_opts=(-o "Dir::Etc::SourceList=$dir/apt/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
   -o "Dir::State::Lists=$dir/apt/lists" -o "Dir::Cache=$dir/apt/cache" -o "Debug::NoLocking=1"
   -o "APT::Sandbox::User=$(id -un)" -qq)
-echo "fetch-pico: fetching SVOX Pico from Debian's archive ($codename non-free) into $dir"
+echo "fetch-pico: fetching SVOX Pico from $archive ($codename non-free) into $dir"
 apt-get "${apt_opts[@]}" update || give_up "apt-get update of its own list failed"
 (cd "$dir/debs" && apt-get "${apt_opts[@]}" download libttspico0 libttspico-utils libttspico-data) ||
   give_up "apt-get download failed"

@@ -36,4 +36,4 @@ else
 fi
 
 # The friendlier voice, from Debian's non-free component, into a cache folder of the project's own.
-bash "$(dirname "$0")/fetch-pico.sh"
+bash "$(dirname "$0")/fetch-pico.sh" || echo "install-deps: fetching SVOX Pico failed; the voices will be espeak-ng's"
