@@ -37,8 +37,12 @@ PICO_VOICES = {
     "de": ("de-DE", 70, 125),
     "it": ("it-IT", 70, 115),
 }
-# A letter alone that Pico reads as a word: the English article "a" and the Spanish "y" ("and").
-PICO_READINGS = {("en", "A"): "A.", ("es", "Y"): "i griega"}
+# A letter alone is said slower still, so that its name is heard whole (French and Spanish vowels otherwise
+# last barely a tenth of a second).
+PICO_LETTER_SPEED = 50
+# A letter alone that Pico reads as a word: the English article "a", the French "à" (said short whatever the
+# speed) and the Spanish "y" ("and").
+PICO_READINGS = {("en", "A"): "A.", ("fr", "A"): "A.", ("es", "Y"): "i griega"}
 
 TARGET_RMS_DB = -18.0  # the loudness effects and voices share
 PEAK_LIMIT_DB = -1.0
@@ -64,6 +68,8 @@ def stats(path):
 def pico_markup(code, sentence):
     """The text Pico reads: the sentence inside its speed and pitch markup."""
     _, speed, pitch = PICO_VOICES[code]
+    if len(sentence.strip()) == 1 and sentence.strip().isalpha():
+        speed = PICO_LETTER_SPEED
     text = PICO_READINGS.get((code, sentence.strip()), sentence)
     return f'<speed level="{speed}"><pitch level="{pitch}">{text}</pitch></speed>'
 
