@@ -36,6 +36,8 @@ std::string Usage() {
 Plays Mossaria in a window. Options:
   --headless              no window and no sound device; the clock is simulated
   --fullscreen            start in full screen (F11 switches)
+  --kiosk                 a child's machine: full screen, no quit button on the main menu, the window's
+                          close request and F11 ignored; leaving is only through the parents' area
   --frames N              stop after N frames (30 frames are one second)
   --seconds S             stop after S seconds of game time
   --seed N                make every random draw repeatable
@@ -72,6 +74,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--version", &o.version},
         {"--headless", &o.headless},
         {"--fullscreen", &o.fullscreen},
+        {"--kiosk", &o.kiosk},
         {"--drive", &o.drive},
         {"--check-assets", &o.checkAssets},
         {"--stats", &o.stats},
