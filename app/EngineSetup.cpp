@@ -1,6 +1,7 @@
 #include "app/EngineSetup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/anim/AnimationAssetCheck.h"
@@ -105,8 +106,14 @@ bool InstallEngine(EngineContext& context, const Options& options) {
     context.world->AddSystem(std::make_unique<Engine::UISystem>(*context.world));
     // --- audio ---------------------------------------------------------------------------------
     {
-        // Headless runs play on the game clock without a device, exactly as a window's sound would.
-        auto& audio = Engine::AudioSystem::Install(*context.world, options.headless);
+        // Headless runs play on the game clock without a device, exactly as a window's sound would. A
+        // capture opens SDL's disk driver, headless or not, and the game keeps pace with it.
+        const bool capture = !options.audioCapture.empty();
+        if (capture) {
+            ::setenv("SDL_AUDIODRIVER", "disk", 1);
+            ::setenv("SDL_DISKAUDIOFILE", options.audioCapture.c_str(), 1);
+        }
+        auto& audio = Engine::AudioSystem::Install(*context.world, options.headless && !capture, capture);
         // Voices speak the selected language; asked at each play, so a change needs no notice.
         audio.Clips().SetLocaleProvider([] {
             const auto* localization = Engine::Localization::Current();
@@ -118,6 +125,9 @@ bool InstallEngine(EngineContext& context, const Options& options) {
             if (!row) return std::pair{-1, -1};
             return std::pair{static_cast<int>(row->identifier), static_cast<int>(row->type)};
         });
+        // The music steps back while a voice speaks, so that a child hears every word.
+        audio.SetDucking(static_cast<int>(Quillfin::Audio::AudioType::Voice),
+                         static_cast<int>(Quillfin::Audio::AudioType::Music));
     }
     // --- platform ------------------------------------------------------------------------------
     {

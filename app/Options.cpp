@@ -54,6 +54,8 @@ Plays Mossaria in a window. Options:
   --monkey N              send N random events across every scene
   --check-assets          validate every data file and exit
   --stats                 print frame timings and peak memory at exit
+  --audio-capture FILE    play through SDL's disk audio driver into FILE (32-bit float stereo at
+                          44.1 kHz), the game keeping pace with it; headless too
   --help                  show this text
   --version               show the version
 )";
@@ -80,7 +82,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::map<std::string, std::string*> strings = {
         {"--profile", &o.profileDir}, {"--cloud", &o.cloudDir}, {"--gallery", &o.galleryDir},
         {"--start", &o.start},        {"--url", &o.url},        {"--screenshot", &o.screenshot},
-        {"--autoplay", &o.autoplay},  {"--shots", &o.shotsDir},
+        {"--autoplay", &o.autoplay},  {"--shots", &o.shotsDir}, {"--audio-capture", &o.audioCapture},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];

@@ -21,11 +21,12 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> monkey;  // random events to send
     std::string profileDir, cloudDir, galleryDir;
-    std::string start;       // a game id of the catalogue, opened from the main menu
-    std::string url;         // the launch URL
-    std::string screenshot;  // PNG written when the game stops
-    std::string autoplay;    // game ids, comma-separated, or "all"
-    std::string shotsDir;    // the robot's screenshots of each screen go here
+    std::string start;         // a game id of the catalogue, opened from the main menu
+    std::string url;           // the launch URL
+    std::string screenshot;    // PNG written when the game stops
+    std::string autoplay;      // game ids, comma-separated, or "all"
+    std::string shotsDir;      // the robot's screenshots of each screen go here
+    std::string audioCapture;  // the mix goes to this file through SDL's disk driver
 };
 
 struct ParseResult {

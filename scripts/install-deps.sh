@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Mossaria builds, plays and tests with.
 # Idempotent: apt-get runs only when something is missing.
+# libpopt0 is what SVOX Pico's pico2wave needs from main; fetch-pico.sh brings Pico itself.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   librsvg2-common librsvg2-bin
   libbox2d-dev nlohmann-json3-dev
-  espeak-ng sox libsox-fmt-all
+  espeak-ng sox libsox-fmt-all libpopt0
   fonts-comfortaa
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libegl1 libgl1-mesa-dri libgles2
@@ -26,12 +27,14 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
-  exit 0
+else
+  echo "install-deps: installing ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The friendlier voice, from Debian's non-free component, into a cache folder of the project's own.
+bash "$(dirname "$0")/fetch-pico.sh" || echo "install-deps: fetching SVOX Pico failed; the voices will be espeak-ng's"

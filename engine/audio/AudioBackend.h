@@ -24,10 +24,16 @@ public:
     /// The game clock says the voice has played to its end: a device lets the little it still holds in its
     /// buffer sound out instead of cutting it. Its id is not used again.
     virtual void Finish(int voice) { Stop(voice); }
+    /// The game clock moved on by `seconds` (called once a frame). A lockstep device holds the game until it
+    /// has mixed that far; any other ignores it.
+    virtual void Advance(double /*seconds*/) {}
 };
 
-/// Opens the default sound device through SDL_mixer at 44.1 kHz stereo. Returns null and sets `error` when no
-/// device can be opened (SDL_AUDIODRIVER=disk writes the mix to a file instead of a device).
-std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error);
+/// Opens the default sound device through SDL_mixer at 44.1 kHz stereo, mixing in floats with a limiter on
+/// the sum (MixLimiter). Returns null and sets `error` when no device can be opened. SDL_AUDIODRIVER=disk
+/// writes the mix to a file instead (32-bit float samples, paced at real time); with `lockstep` the game
+/// keeps pace with the device, so that a capture of a headless run holds every sound where the game played
+/// it.
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error, bool lockstep = false);
 
 }  // namespace Engine

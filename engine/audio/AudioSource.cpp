@@ -34,9 +34,21 @@ void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
     AudioSystem* system = System();
     if (!system) return;
-    if (_main.clip && _main.voice >= 0) system->Backend().SetVolume(_main.voice, _volume);
+    if (_main.clip && _main.voice >= 0) system->Backend().SetVolume(_main.voice, _volume * _main.duck);
     for (auto& shot : _shots)
-        if (shot.voice >= 0) system->Backend().SetVolume(shot.voice, _volume * shot.scale);
+        if (shot.voice >= 0) system->Backend().SetVolume(shot.voice, _volume * shot.scale * shot.duck);
+}
+
+void AudioSource::ApplyDucking(int type, float gain) {
+    AudioSystem* system = System();
+    auto apply = [&](Playback& p) {
+        if (!p.clip || p.type != type) return;
+        p.duck = gain;
+        if (system && p.voice >= 0) system->Backend().SetVolume(p.voice, _volume * p.scale * gain);
+    };
+    apply(_main);
+    for (auto& shot : _shots)
+        apply(shot);
 }
 
 std::shared_ptr<const AudioClip> AudioSource::ResolveClip(const AudioClipAsset& name) {
@@ -62,9 +74,11 @@ bool AudioSource::StartPlayback(Playback& p, std::shared_ptr<const AudioClip> cl
     p.position = 0;
     p.scale = scale;
     p.loop = loop;
-    p.voice = system->Backend().Start(clip, _volume * scale, loop);
+    p.type = system->Describe(*this, clip->Name()).type;
+    p.duck = system->DuckGain(p.type);
+    p.voice = system->Backend().Start(clip, _volume * scale * p.duck, loop);
     system->Track(*this);
-    system->RecordPlay(*this, clip->Name(), _volume * scale, loop, oneShot);
+    system->RecordPlay(*this, clip->Name(), _volume * scale * p.duck, loop, oneShot);
     return true;
 }
 

@@ -75,6 +75,8 @@ private:
         int voice = -1;                         // backend voice, -1 when the backend could not play it
         double position = 0;                    // seconds
         float scale = 1;                        // one-shot share of the volume
+        float duck = 1;                         // the ducking gain on it (AudioSystem::SetDucking)
+        int type = -1;                          // the game's audio type, -1 when unknown
         bool loop = false;
     };
 
@@ -83,6 +85,8 @@ private:
                        bool oneShot);
     /// Stops (or, when it reached its end, finishes) a playback and empties it.
     void EndPlayback(Playback& p, bool reachedEnd = false);
+    /// Puts `gain` on every playback of that type (its volume x gain is what the backend plays).
+    void ApplyDucking(int type, float gain);
     /// Moves every playback on by `seconds`; ends those that reached their length.
     void Advance(double seconds);
     AudioSystem* System() const;

@@ -19,11 +19,11 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Install(World& world, bool silent) {
+AudioSystem& AudioSystem::Install(World& world, bool silent, bool lockstep) {
     std::unique_ptr<AudioBackend> backend;
     if (!silent) {
         std::string error;
-        backend = CreateSdlAudioBackend(error);
+        backend = CreateSdlAudioBackend(error, lockstep);
         if (!backend) std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", error.c_str());
     }
     return world.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
@@ -59,6 +59,11 @@ void AudioSystem::RecordPlay(const AudioSource& source, const std::string& clip,
     _log.push_back(std::move(r));
 }
 
+void AudioSystem::SetDucking(int voiceType, int musicType) {
+    _duckingType = voiceType;
+    _duckedType = musicType;
+}
+
 std::vector<AudioPlayRecord> AudioSystem::NowPlaying() const {
     std::vector<AudioPlayRecord> out;
     for (auto& ref : _sources) {
@@ -67,7 +72,7 @@ std::vector<AudioPlayRecord> AudioSystem::NowPlaying() const {
         auto add = [&](const AudioSource::Playback& p, bool oneShot) {
             if (!p.clip) return;
             AudioPlayRecord r = Describe(*s, p.clip->Name());
-            r.volume = s->_volume * p.scale;
+            r.volume = s->_volume * p.scale * p.duck;
             r.loop = p.loop;
             r.oneShot = oneShot;
             r.position = p.position;
@@ -95,6 +100,21 @@ void AudioSystem::EndFrame(World&) {
         const AudioSource* s = ref.Get();
         return !s || (!s->_main.clip && s->_shots.empty());
     });
+    if (_duckingType >= 0 && _duckedType >= 0) {
+        bool voice = false;
+        for (auto& ref : _sources)
+            if (const AudioSource* s = ref.Get(); s && !s->_paused)
+                voice =
+                    voice || s->_main.type == _duckingType ||
+                    std::any_of(s->_shots.begin(), s->_shots.end(),
+                                [this](const AudioSource::Playback& p) { return p.type == _duckingType; });
+        const float before = _ducking.Gain();
+        const float gain = _ducking.Advance(voice, World::kFrameDuration);
+        if (gain != before)
+            for (auto& ref : _sources)
+                if (AudioSource* s = ref.Get()) s->ApplyDucking(_duckedType, gain);
+    }
+    _backend->Advance(World::kFrameDuration);
 }
 
 }  // namespace Engine

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Speaks every sentence of the "Voices" string table of each language with espeak-ng, then trims the
-silence around it and brings it to one loudness with sox.
+"""Speaks every sentence of the "Voices" string table of each language with SVOX Pico (the languages it has,
+when the build has it) or espeak-ng, then trims the silence around it and brings it to one loudness with sox.
 
-    make_voices.py STRINGS_DIR OUT_DIR STAMP
+    make_voices.py [--pico=PICO2WAVE] STRINGS_DIR OUT_DIR STAMP
 
-Writes OUT_DIR/<code>/<Name>.wav for each assets/strings/<code>.json, then touches STAMP."""
+Writes OUT_DIR/<code>/<Name>.wav for each assets/strings/<code>.json, then touches STAMP. An empty or missing
+--pico speaks every language with espeak-ng."""
 import concurrent.futures
 import json
 import os
@@ -24,6 +25,24 @@ VOICES = {
     "de": ["-v", "de+f4", "-s", "125", "-p", "58", "-g", "3"],
 }
 DEFAULT_VOICE = ["-s", "130", "-p", "60", "-g", "3"]  # a language added later speaks with its own voice
+
+# SVOX Pico's warm female voices, far more natural than espeak-ng's: (language, speed %, pitch %). Slowed to
+# 70 % of Pico's own pace, which is an adult's (the clips come out about as long as the slow espeak-ng ones),
+# and raised in pitch so that every language speaks at about 190-215 Hz (measured median; Pico's own: en 167,
+# fr 186, es 186, de 160 Hz), the brighter voice adults use with a small child.
+PICO_VOICES = {
+    "en": ("en-US", 70, 120),
+    "fr": ("fr-FR", 70, 115),
+    "es": ("es-ES", 70, 115),
+    "de": ("de-DE", 70, 125),
+    "it": ("it-IT", 70, 115),
+}
+# A letter alone is said slower still, so that its name is heard whole (French and Spanish vowels otherwise
+# last barely a tenth of a second).
+PICO_LETTER_SPEED = 50
+# A letter alone that Pico reads as a word: the English article "a", the French "à" (said short whatever the
+# speed) and the Spanish "y" ("and").
+PICO_READINGS = {("en", "A"): "A.", ("fr", "A"): "A.", ("es", "Y"): "i griega"}
 
 TARGET_RMS_DB = -18.0  # the loudness effects and voices share
 PEAK_LIMIT_DB = -1.0
@@ -46,25 +65,41 @@ def stats(path):
     return values
 
 
-def speak(code, name, sentence, out_dir):
+def pico_markup(code, sentence):
+    """The text Pico reads: the sentence inside its speed and pitch markup."""
+    _, speed, pitch = PICO_VOICES[code]
+    if len(sentence.strip()) == 1 and sentence.strip().isalpha():
+        speed = PICO_LETTER_SPEED
+    text = PICO_READINGS.get((code, sentence.strip()), sentence)
+    return f'<speed level="{speed}"><pitch level="{pitch}">{text}</pitch></speed>'
+
+
+def speak(code, name, sentence, out_dir, pico):
     final = os.path.join(out_dir, code, name + ".wav")
     with tempfile.TemporaryDirectory() as tmp:
         raw, trimmed, level = (os.path.join(tmp, f) for f in ("raw.wav", "trim.wav", "level.wav"))
-        args = VOICES.get(code, ["-v", code] + DEFAULT_VOICE)
         # The sentence goes on standard input, never through a shell.
-        subprocess.run(["espeak-ng", *args, "-w", raw, "--stdin"], input=sentence.encode("utf-8"),
-                       check=True, capture_output=True)
+        if pico and code in PICO_VOICES:
+            speaker = "SVOX Pico"
+            subprocess.run([pico, "-l", PICO_VOICES[code][0], "-w", raw], input=pico_markup(code, sentence).encode(
+                "utf-8"), check=True, capture_output=True)
+            colour = []
+        else:
+            speaker = "espeak-ng"
+            args = VOICES.get(code, ["-v", code] + DEFAULT_VOICE)
+            subprocess.run(["espeak-ng", *args, "-w", raw, "--stdin"], input=sentence.encode("utf-8"),
+                           check=True, capture_output=True)
+            # A little more warmth and a little less of the formant synthesiser's buzz make it kinder to
+            # listen to (measured: sox's rough frequency falls from about 1150 to 970 Hz). Pico needs none.
+            colour = ["bass", "2", "treble", "-3"]
         # Trim the silence at both ends (the second pass works on the reversed clip) and keep a breath of air.
-        # A little more warmth and a little less of the formant synthesiser's buzz make it kinder to listen
-        # to (measured: sox's rough frequency falls from about 1150 to 970 Hz).
         subprocess.run(["sox", raw, trimmed, "silence", "1", "0.01", "-45d", "reverse", "silence", "1", "0.01",
-                        "-45d", "reverse", "bass", "2", "treble", "-3", "pad", "0.03", "0.06"], check=True,
-                       capture_output=True)
+                        "-45d", "reverse", *colour, "pad", "0.03", "0.06"], check=True, capture_output=True)
         s = stats(trimmed)
         try:
             rms, peak = float(s["RMS lev dB"]), float(s["Pk lev dB"])
         except (KeyError, ValueError):
-            raise RuntimeError(f"{code}/{name}: espeak-ng produced silence for {sentence!r}")
+            raise RuntimeError(f"{code}/{name}: {speaker} produced silence for {sentence!r}")
         gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
         # Fade the edges so no clip starts or stops with a click.
         subprocess.run(["sox", trimmed, "-b", "16", level, "gain", f"{gain:.2f}", "fade", "h", "0.01", "-0", "0.03",
@@ -74,9 +109,15 @@ def speak(code, name, sentence, out_dir):
 
 
 def main():
-    if len(sys.argv) != 4:
-        fail("usage: make_voices.py STRINGS_DIR OUT_DIR STAMP")
-    strings_dir, out_dir, stamp = sys.argv[1:]
+    args = sys.argv[1:]
+    pico = ""
+    if args and args[0].startswith("--pico="):
+        pico = args.pop(0)[len("--pico="):]
+    if len(args) != 3:
+        fail("usage: make_voices.py [--pico=PICO2WAVE] STRINGS_DIR OUT_DIR STAMP")
+    strings_dir, out_dir, stamp = args
+    if pico and not os.access(pico, os.X_OK):
+        fail(f"{pico}: SVOX Pico's pico2wave is not there any more: run scripts/install-deps.sh, or configure again")
     for tool, package in (("espeak-ng", "espeak-ng"), ("sox", "sox")):
         if not shutil.which(tool):
             fail(f"{tool} is not installed: install the Debian package {package} (scripts/install-deps.sh)")
@@ -100,9 +141,12 @@ def main():
             # Names become file names: keep them plain.
             if not NAME.match(name) or not isinstance(sentence, str) or not sentence.strip():
                 fail(f"{path}: Voices: {name!r}: needs a plain name and a sentence")
+            # Pico reads markup in its text: a sentence must not bring its own.
+            if "<" in sentence or ">" in sentence:
+                fail(f"{path}: Voices: {name!r}: '<' and '>' are not allowed in a sentence")
             jobs.append((code, name, sentence))
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        futures = [pool.submit(speak, code, name, sentence, out_dir) for code, name, sentence in jobs]
+        futures = [pool.submit(speak, code, name, sentence, out_dir, pico) for code, name, sentence in jobs]
         for future in futures:
             try:
                 future.result()
@@ -116,7 +160,15 @@ def main():
                 fail(str(e))
     with open(stamp, "w") as f:
         f.write(f"{len(jobs)} voices\n")
+    codes = sorted({code for code, _, _ in jobs})
+    by_pico = [c for c in codes if pico and c in PICO_VOICES]
+    by_espeak = [c for c in codes if c not in by_pico]
     print(f"make_voices: {len(jobs)} clips in {out_dir}")
+    if not pico:
+        print("make_voices: SVOX Pico was not found: every language speaks with espeak-ng "
+              "(scripts/install-deps.sh fetches Pico)")
+    else:
+        print(f"make_voices: SVOX Pico speaks {' '.join(by_pico) or 'none'}; espeak-ng {' '.join(by_espeak) or 'none'}")
 
 
 if __name__ == "__main__":

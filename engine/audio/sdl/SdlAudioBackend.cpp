@@ -2,11 +2,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixLevels.h"
 #include "engine/core/HeldBytes.h"
 
 namespace Engine {
@@ -15,9 +20,12 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
 
 class SdlAudioBackend final : public AudioBackend {
 public:
+    explicit SdlAudioBackend(bool lockstep) : _lockstep(lockstep) {}
+
     ~SdlAudioBackend() override {
         if (!_opened) return;
         Mix_HaltChannel(-1);
@@ -32,7 +40,9 @@ public:
             error = SDL_GetError();
             return false;
         }
-        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
+        // Floats: SDL sums the channels without clipping them, and the limiter brings the sum under full
+        // scale.
+        if (Mix_OpenAudio(kRate, AUDIO_F32SYS, kChannels, kBufferFrames) != 0) {
             error = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -44,7 +54,26 @@ public:
         _channels = channels;
         _channelVoice.assign(static_cast<std::size_t>(Mix_AllocateChannels(16)), -1);
         _channelClip.resize(_channelVoice.size());
+        if (_format == AUDIO_F32SYS) {
+            _limiter = MixLimiter(_rate, _channels);
+            Mix_SetPostMix(&SdlAudioBackend::PostMix, this);
+        } else {
+            std::fprintf(stderr, "audio: the mixer runs in format 0x%x, not floats: no limiter\n", _format);
+        }
         return true;
+    }
+
+    void Advance(double seconds) override {
+        if (!_lockstep) return;
+        std::unique_lock lock(_stepMutex);
+        _allowedFrames += seconds * _rate;
+        _stepChanged.notify_all();
+        // The game waits for the device to have mixed up to within one buffer of the game clock, so a capture
+        // hears every play where the game made it. A device that stopped mixing does not hold the game up
+        // for long: the capture then simply runs behind.
+        _stepChanged.wait_for(lock, std::chrono::seconds(2), [this] {
+            return static_cast<double>(_mixedFrames) >= _allowedFrames - kBufferFrames;
+        });
     }
 
     const char* Name() const override { return "sdl"; }
@@ -95,6 +124,20 @@ private:
         Mix_Chunk* chunk = nullptr;
         HeldBlock held;
     };
+
+    static void PostMix(void* self, Uint8* stream, int bytes) {
+        auto* backend = static_cast<SdlAudioBackend*>(self);
+        const std::size_t frames =
+            static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(backend->_channels));
+        backend->_limiter.Process(reinterpret_cast<float*>(stream), frames);
+        if (!backend->_lockstep) return;
+        // Never waits here: SDL holds the device's lock around this call, and the game needs it to play.
+        {
+            std::lock_guard lock(backend->_stepMutex);
+            backend->_mixedFrames += frames;
+        }
+        backend->_stepChanged.notify_all();
+    }
 
     static int ToMixVolume(float volume) {
         const float v = volume < 0 ? 0 : volume > 1 ? 1 : volume;
@@ -159,12 +202,20 @@ private:
     std::map<int, int> _voiceChannel;
     std::map<const AudioClip*, Chunk> _chunks;
     int _nextVoice = 0;
+    MixLimiter _limiter;
+
+    // Lockstep: frames the mixer has delivered, and the game clock in frames.
+    const bool _lockstep;
+    std::mutex _stepMutex;
+    std::condition_variable _stepChanged;
+    std::size_t _mixedFrames = 0;
+    double _allowedFrames = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error) {
-    auto backend = std::make_unique<SdlAudioBackend>();
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend(std::string& error, bool lockstep) {
+    auto backend = std::make_unique<SdlAudioBackend>(lockstep);
     if (!backend->Open(error)) return nullptr;
     return backend;
 }
