@@ -29,6 +29,7 @@
 #include "game/Families.h"
 #include "game/audio/AudioCatalogue.h"
 #include "game/audio/AudioCatalogueCheck.h"
+#include "game/data/IntroductionsCheck.h"
 
 namespace Mossaria {
 
@@ -171,6 +172,7 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     Engine::RegisterAudioComponents(registry);
     Engine::AddAudioAssetChecks();
     Quillfin::Audio::AddAudioCatalogueCheck();
+    Quillfin::Data::AddIntroductionsCheck();
     // --- game families: the checks of their own data, declared in their family.cmake --------------
     for (const Quillfin::GameFamily& family : Quillfin::GameFamilies())
         if (family.addAssetChecks) family.addAssetChecks();
