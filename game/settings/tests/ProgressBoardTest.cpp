@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "game/data/GameCatalogue.h"
 #include "game/data/MenuHelper.h"
@@ -27,6 +28,8 @@ class BoardWorld : public SettingsWorld {
 protected:
     void Open(int width = 1920, int height = 1080) {
         input->SetScreenSize(width, height);
+        world->GetSystem<Engine::UISystem>()->SetScreenSize(
+            {static_cast<float>(width), static_cast<float>(height)});
         Start();
         ASSERT_TRUE(world->LoadSceneNow("Help"));
         world->RunFrames(2);

@@ -1,4 +1,4 @@
-# The card model shared by the card, counting, shell and relay games: the cards, their controllers, Bubble,
+# The card model shared by the card, counting, shell and relay games: the cards, their controllers
 # and the check of the card scenes' data.
 mossaria_family(card_model
   REGISTER Quillfin::Games::TheRightPicture::Cards::RegisterCardComponents
