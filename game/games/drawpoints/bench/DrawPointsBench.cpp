@@ -52,6 +52,8 @@ void BM_DrawPointsFrames(benchmark::State& state, const char* game) {
             state.SkipWithError("the game did not start");
             return;
         }
+        // Every frame drawn, changed or not, as the cards' benchmark does: the worst a screen may see.
+        render->SetSkipUnchangedFrames(false);
         render->Device().SetDrawOnlyWhenRead(false);
         Robot& robot = session.Child();
         robot.WaitUntil([&] { return session.World().ActiveSceneName() == "MainMenu"; }, 30);
