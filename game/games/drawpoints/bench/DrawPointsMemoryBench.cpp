@@ -39,10 +39,13 @@ int main(int argc, char** argv) {
         robot.WaitUntil([&] { return session.World().ActiveSceneName() == game; }, 10);
         std::unique_ptr<Mossaria::Solver> solver = solvers.Make(game);
         const std::string gaveUp = solver ? solver->Play(robot, game) : "no solver";
-        if (!gaveUp.empty() || !robot.WaitUntil([&] { return robot.PrefInt(successes, 0) >= round; }, 10)) {
+        // Won is counted; what the robot says of the photos after the win is told, not fatal here.
+        if (!robot.WaitUntil([&] { return robot.PrefInt(successes, 0) >= round; }, 10)) {
             std::fprintf(stderr, "round %d not won: %s\n", round, gaveUp.c_str());
             return 1;
         }
+        if (!gaveUp.empty())
+            std::fprintf(stderr, "round %d won; the robot adds: %s\n", round, gaveUp.c_str());
         if (auto* ui = Quillfin::UI::UIController::Instance()) ui->LoadMenu();
         robot.WaitUntil([&] { return session.World().ActiveSceneName() == "MainMenu"; }, 10);
         if (round == 1) firstPeak = Engine::HeldBytes::Peak();
