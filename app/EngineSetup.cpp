@@ -27,9 +27,10 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UISystem.h"
+#include "game/Families.h"
 #include "game/audio/AudioCatalogue.h"
 #include "game/audio/AudioCatalogueCheck.h"
-#include "game/games/commons/cards/CardsAssetCheck.h"
+#include "game/data/IntroductionsCheck.h"
 
 namespace Mossaria {
 
@@ -182,7 +183,10 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
     Engine::RegisterAudioComponents(registry);
     Engine::AddAudioAssetChecks();
     Quillfin::Audio::AddAudioCatalogueCheck();
-    Quillfin::Games::TheRightPicture::Cards::AddCardsAssetCheck();
+    Quillfin::Data::AddIntroductionsCheck();
+    // --- game families: the checks of their own data, declared in their family.cmake --------------
+    for (const Quillfin::GameFamily& family : Quillfin::GameFamilies())
+        if (family.addAssetChecks) family.addAssetChecks();
     // --- platform ------------------------------------------------------------------------------
     Engine::RegisterStringTableCheck();
     (void)registry;

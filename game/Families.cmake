@@ -1,6 +1,7 @@
 # Game families plug in from their own folders. A family folder game/games/<family>/ (or, in test builds, a
 # test family under game/tests/<family>/) holds a family.cmake that calls mossaria_family(); nothing central
-# names a family. By convention, inside the folder:
+# names a family. A part several families share (the card model) plugs in the same way from its folder
+# under game/games/commons/. By convention, inside the folder:
 #   *.cpp          the family's game code, built into mossaria_game
 #   solver/*.cpp   the robot child's solver, built into mossaria_app
 #   tests/*.cpp    its tests, one executable game_<family>_tests
@@ -9,11 +10,15 @@
 # mossaria_family(<family>
 #   REGISTER <function>  HEADER <header>          the component registration, void(Engine::ComponentRegistry&)
 #   [SOLVER <function>  SOLVER_HEADER <header>]   the solvers' registration, void(Mossaria::SolverRegistry&)
+#   [ASSET_CHECK <function>  [ASSET_CHECK_HEADER <header>]]
+#                                                 adds the family's checks to --check-assets, void(); called
+#                                                 once per start-up (the header defaults to HEADER)
 #   [TEST_LIBS <libraries>]                       what the tests link beyond mossaria_game (mossaria_app)
 #   [TEST_DEPENDS <targets>])                     targets the tests need built first (the generated sounds)
 # Functions are fully qualified; headers are given from the source root.
 function(mossaria_family name)
-  cmake_parse_arguments(ARG "" "REGISTER;HEADER;SOLVER;SOLVER_HEADER" "TEST_LIBS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "REGISTER;HEADER;SOLVER;SOLVER_HEADER;ASSET_CHECK;ASSET_CHECK_HEADER"
+                        "TEST_LIBS;TEST_DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_LIST_DIR})
   if(NOT ARG_REGISTER OR NOT ARG_HEADER)
     message(FATAL_ERROR "${dir}/family.cmake: mossaria_family(${name}) needs REGISTER and HEADER")
@@ -26,8 +31,15 @@ function(mossaria_family name)
     set(scenes ${dir}/scenes)
   endif()
   set_property(GLOBAL APPEND PROPERTY MOSSARIA_FAMILY_HEADERS "#include \"${ARG_HEADER}\"")
+  set(check "nullptr")
+  if(ARG_ASSET_CHECK)
+    set(check "&${ARG_ASSET_CHECK}")
+    if(ARG_ASSET_CHECK_HEADER)
+      set_property(GLOBAL APPEND PROPERTY MOSSARIA_FAMILY_HEADERS "#include \"${ARG_ASSET_CHECK_HEADER}\"")
+    endif()
+  endif()
   set_property(GLOBAL APPEND PROPERTY MOSSARIA_FAMILY_ENTRIES
-               "        {\"${name}\", &${ARG_REGISTER}, \"${scenes}\"},")
+               "        {\"${name}\", &${ARG_REGISTER}, \"${scenes}\", ${check}},")
 
   if(ARG_SOLVER)
     file(GLOB solver_sources CONFIGURE_DEPENDS ${dir}/solver/*.cpp)
@@ -49,7 +61,8 @@ endfunction()
 
 # Includes every family folder's family.cmake, then writes the list of families the game registers.
 function(mossaria_add_families)
-  file(GLOB families CONFIGURE_DEPENDS ${MOSSARIA_SOURCE_DIR}/game/games/*/family.cmake)
+  file(GLOB families CONFIGURE_DEPENDS ${MOSSARIA_SOURCE_DIR}/game/games/commons/*/family.cmake
+       ${MOSSARIA_SOURCE_DIR}/game/games/*/family.cmake)
   if(MOSSARIA_TESTS)
     file(GLOB test_families CONFIGURE_DEPENDS ${MOSSARIA_SOURCE_DIR}/game/tests/*/family.cmake)
     list(APPEND families ${test_families})

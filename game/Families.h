@@ -14,9 +14,11 @@ struct GameFamily {
     void (*registerComponents)(Engine::ComponentRegistry&);
     /// The folder of the scene files the family keeps beside its code, or empty (they are in assets/scenes).
     const char* scenesDir;
+    /// Adds the family's checks of its data files to --check-assets, or null for none.
+    void (*addAssetChecks)();
 };
 
-/// Every family of this build, in the order of their folders' names.
+/// Every family of this build, with the shared parts under commons/, in the order of their folders' paths.
 const std::vector<GameFamily>& GameFamilies();
 
 }  // namespace Quillfin

@@ -11,7 +11,6 @@
 #include "game/data/GameCatalogue.h"
 #include "game/games/commons/CommonsRegistration.h"
 #include "game/games/commons/FrameworkRegistration.h"
-#include "game/games/commons/cards/CardsRegistration.h"
 #include "game/progress/ProgressRegistration.h"
 #include "game/settings/SettingsRegistration.h"
 #include "game/shell/GamesHelper.h"
@@ -58,9 +57,8 @@ void RegisterGame(Engine::World& world) {
     UI::Settings::RegisterSettingsComponents(registry);
     Games::Commons::RegisterFrameworkComponents(registry);
     Games::Commons::RegisterCommonsComponents(registry);
-    Games::TheRightPicture::Cards::RegisterCardComponents(registry);
     RegisterProgressComponents(registry);
-    // Each game family from its folder.
+    // Each game family from its folder (the shared card model among them).
     for (const GameFamily& family : GameFamilies())
         family.registerComponents(registry);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UIText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/platform/Localization.h"
@@ -63,9 +65,23 @@ TextStyle UIText::Style(float scale) const {
     return s;
 }
 
+TextStyle UIText::FittedStyle(const DrawList& list, const Rect& screen, float scale) const {
+    TextStyle s = Style(scale);
+    if (!_shrinkToFit || _text.empty() || screen.w <= 0 || screen.h <= 0) return s;
+    // Measured at each try: glyphs do not scale exactly with the size, and wrapping moves with it.
+    for (int tries = 0; tries < 12 && s.size > 1; ++tries) {
+        const Vec2 size = list.MeasureText(_text, s, s.wrap ? screen.w : 0);
+        if (size.x <= screen.w && size.y <= screen.h) break;
+        const float ratio = std::min(size.x > screen.w ? screen.w / size.x : 1.0f,
+                                     size.y > screen.h ? std::sqrt(screen.h / size.y) : 1.0f);
+        s.size = std::floor(s.size * std::min(ratio, 0.95f));
+    }
+    return s;
+}
+
 void UIText::Draw(DrawList& list, const Rect& screen, float scale) {
     if (_text.empty() || DrawColor().a <= 0 || _fontSize <= 0) return;
-    list.Text(_text, screen, Style(scale));
+    list.Text(_text, screen, FittedStyle(list, screen, scale));
 }
 
 void UIText::VisitFields(FieldVisitor& v) {
@@ -76,6 +92,7 @@ void UIText::VisitFields(FieldVisitor& v) {
     v.Field("_vAlign", _vAlign);
     v.Field("_wrap", _wrap);
     v.Field("_bold", _bold);
+    v.Field("_shrinkToFit", _shrinkToFit);
     v.Field("_table", _table);
     v.Field("_entry", _entry);
     v.Field("_variables", _variables);

@@ -38,6 +38,9 @@ public:
     void SetAlignment(HAlign h, VAlign v) { _hAlign = h, _vAlign = v; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     void SetBold(bool bold) { _bold = bold; }
+    /// A text too long for its rectangle is drawn smaller until it fits (a name beside a number never runs
+    /// into it); one that fits keeps its size.
+    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
 
     /// Binds to a string table entry and shows it now; empty names remove the binding.
     void SetBinding(std::string table, std::string entry);
@@ -55,6 +58,8 @@ public:
     bool NeedsRefresh() const { return HasBinding() && !_fetched; }
 
     TextStyle Style(float scale) const;
+    /// The style it is drawn with inside `screen` (pixels): Style, made smaller when it shrinks to fit.
+    TextStyle FittedStyle(const DrawList& list, const Rect& screen, float scale) const;
     void Draw(DrawList& list, const Rect& screen, float scale) override;
     void VisitFields(FieldVisitor& v) override;
 
@@ -68,6 +73,7 @@ private:
     VAlign _vAlign = VAlign::Middle;
     bool _wrap = false;
     bool _bold = false;
+    bool _shrinkToFit = false;
     std::string _table;
     std::string _entry;
     std::vector<TextVariable> _variables;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/shell/GamesHelper.h"
+
 namespace Quillfin::Data {
 
 namespace {
@@ -115,6 +117,10 @@ GameData* GameCatalogue::Find(std::string_view id) {
 const GameData* GameCatalogue::Find(std::string_view id) const {
     const auto it = _index.find(std::string(id));
     return it == _index.end() ? nullptr : &_entries[it->second].Data;
+}
+
+std::string GameCatalogue::IntroductionEntry(std::string_view id) {
+    return Utils::GamesHelper::SceneForGame(id) + "Intro";
 }
 
 std::vector<std::string> GameCatalogue::RandomModeGames() const {

@@ -31,6 +31,13 @@ public:
     /// The ids random mode may draw, in catalogue order.
     std::vector<std::string> RandomModeGames() const;
 
+    /// The string table of the games' spoken introductions (the voices are spoken from it).
+    static constexpr std::string_view IntroductionTable = "Voices";
+    /// The entry of a game's introduction in IntroductionTable: its scene's name and "Intro"
+    /// ("TheRightCardIntro"; the seven melodies share "PlayPianoMelodyIntro"). The scene speaks the clip
+    /// "voices/" + the entry.
+    static std::string IntroductionEntry(std::string_view id);
+
     /// Number of games.
     size_t Size() const { return _entries.size(); }
     std::vector<GameEntry>::iterator begin() { return _entries.begin(); }

@@ -47,6 +47,8 @@ void RegisterSettingsComponents(Engine::ComponentRegistry& r) {
 
     r.Register<Help::ProgressBoard>("ProgressBoard");
     r.Method<Help::ProgressBoard>("ShowMenu", &Help::ProgressBoard::ShowMenu);
+    r.Method<Help::ProgressBoard>("ShowIntroduction", &Help::ProgressBoard::ShowIntroduction);
+    r.Method<Help::ProgressBoard>("HideIntroduction", &Help::ProgressBoard::HideIntroduction);
     r.Register<Help::HelpPages>("HelpPages");
     r.Method<Help::HelpPages>("ShowPage", &Help::HelpPages::ShowPage);
     r.Register<Help::StorageInfo>("StorageInfo");

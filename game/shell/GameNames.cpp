@@ -1,5 +1,8 @@
 #include "game/shell/GameNames.h"
 
+#include <filesystem>
+
+#include "engine/core/AssetPaths.h"
 #include "engine/ui/UIText.h"
 
 namespace Quillfin::Utils {
@@ -123,6 +126,16 @@ void GameNames::ShowName(Engine::UIText& text, std::string_view gameId) {
 std::string GameNames::FamilySprite(std::string_view gameId) {
     const GameFamily* game = FindGame(gameId);
     return "tiles/families/" + std::string(game ? game->family : "shapes");
+}
+
+std::string GameNames::Sprite(std::string_view gameId) {
+    // The menus' generator makes the same choice (game/shell/tools/make_scenes.py).
+    const std::string own = "tiles/games/" + std::string(gameId);
+    std::error_code error;
+    const bool exists =
+        FindGame(gameId) &&
+        std::filesystem::exists(Engine::AssetPaths::AssetsDir() / "sprites" / (own + ".svg"), error);
+    return exists ? own : FamilySprite(gameId);
 }
 
 std::vector<std::string_view> GameNames::Ids() {

@@ -1,5 +1,5 @@
 #pragma once
-// What a child sees of each game before its own screen exists: its name and its family's picture.
+// What a child and a parent see of each game outside it: its name and its picture.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +21,9 @@ public:
     static void ShowName(Engine::UIText& text, std::string_view gameId);
     /// The family tile sprite ("tiles/families/cards"); the shapes tile for an unknown id.
     static std::string FamilySprite(std::string_view gameId);
+    /// The game's own tile ("tiles/games/TheRightCard") when it has one, as its menu shows it; else the
+    /// family's.
+    static std::string Sprite(std::string_view gameId);
     /// Every game id of the family table, in catalogue order.
     static std::vector<std::string_view> Ids();
 };

@@ -20,7 +20,7 @@ void GamePlaceholder::VisitFields(Engine::FieldVisitor& v) {
 void GamePlaceholder::Start() {
     const std::string game = Utils::GamesHelper::GetGameName();
     if (Engine::UIText* title = _title.Get()) Utils::GameNames::ShowName(*title, game);
-    if (Engine::UIImage* picture = _picture.Get()) picture->SetSprite({Utils::GameNames::FamilySprite(game)});
+    if (Engine::UIImage* picture = _picture.Get()) picture->SetSprite({Utils::GameNames::Sprite(game)});
     ShowSuccesses();
     if (UIController* ui = UIController::Instance()) ui->SceneLoaded();
 }

@@ -153,9 +153,12 @@ def image(sprite=None, color=None, radius=None, raycast=None, keep=True):
 
 
 def text(value="", size=48, color=INK, bold=False, table=None, entry=None, wrap=False, halign=None,
-         valign=None, variables=None):
-    """A caption; with `table` and `entry` it shows that string in the current language."""
+         valign=None, variables=None, shrink=False):
+    """A caption; with `table` and `entry` it shows that string in the current language; with `shrink` a
+    text too long for its rectangle is drawn smaller."""
     f = {"_text": value, "_fontSize": size, "_color": color, "_bold": bold, "_wrap": wrap}
+    if shrink:
+        f["_shrinkToFit"] = True
     if table:
         f["_table"], f["_entry"] = table, entry
     if halign is not None:
@@ -322,8 +325,9 @@ def touch_player(scene, kind="DragAndDropPlayer"):
 
 
 def scene_audio(scene, introduction=None, volume=None):
-    """The scene's audio controller; with `introduction` (a clip, "voices/NAME") the game is explained when
-    the scene opens, with the voice lock so that the sentence is heard whole."""
+    """The scene's audio controller; with `introduction` (a clip, "voices/<scene>Intro", the "Voices" entry the
+    parents' area shows too) the game is explained when the scene opens, with the voice lock so that the
+    sentence is heard whole."""
     scene.add("audio", "AudiosController", [{"type": "AudiosController"}])
     if introduction:
         intro = {"_volumeFactor": volume} if volume is not None else {}

@@ -222,13 +222,15 @@ void SdlRenderDevice::Draw(const DrawCommand& c, bool cover) {
             if (!t) break;
             SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
+            // Copied rather than blended (several times cheaper in software) when nothing under it shows: the
+            // cover of the whole target, or a picture without a see-through pixel drawn whole and upright (a
+            // turned one has see-through corners).
+            const bool copy = cover || (c.color.a >= 1.0f && c.rotation == 0 && _opaque.count(t));
+            SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
             const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-            // Nothing under the cover shows: copied, not blended (several times cheaper in software).
-            if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             Copy(t, dst, c.rotation, center, flip);
-            if (cover) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             break;
         }
         case DrawCommand::Kind::Text: {
@@ -297,6 +299,11 @@ void SdlRenderDevice::Draw(const DrawCommand& c, bool cover) {
             SDL_Texture* t = it->second.texture;
             SDL_SetTextureColorMod(t, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
             SDL_SetTextureAlphaMod(t, Channel(c.color.a));
+            // A picture without a see-through pixel, drawn whole and upright, is copied rather than
+            // blended: on the software renderer blending a backdrop the size of the screen is a good part
+            // of a frame. (A turned one has see-through corners.)
+            const bool copy = c.color.a >= 1.0f && c.rotation == 0 && _opaque.count(t);
+            SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             const SDL_FPoint center{c.pivot.x, c.pivot.y};
             Copy(t, dst, c.rotation, center, SDL_FLIP_NONE);
@@ -315,6 +322,24 @@ void SdlRenderDevice::Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation,
     }
     // Our rotation is counter-clockwise; SDL turns clockwise on a y-down screen.
     SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -rotation, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderDevice::Opaque(SDL_Surface* surface) {
+    if (!surface || !surface->format || !surface->format->Amask) return surface != nullptr;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat* f = surface->format;
+    bool opaque = f->BytesPerPixel == 4;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 SDL_Surface* SdlRenderDevice::LoadSvg(const std::string& asset, int width) {
@@ -376,8 +401,10 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
     SDL_Surface* surface = LoadSvg(asset, width);
     const bool opaque = surface && OpaqueInside(surface, kOpaqueBorder);
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    const bool opaque = t && Opaque(surface);
     if (surface) SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (opaque) _opaque.insert(t);
     // Room for the new one: the least recently drawn step (for a step) or size goes, unless this frame
     // drew it.
     const auto steps = std::count_if(sizes.textures.begin(), sizes.textures.end(),
@@ -405,6 +432,7 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
 }
 
 void SdlRenderDevice::DestroySvg(SvgTexture& s) {
+    _opaque.erase(s.texture);
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     _rasterBytes -= s.held.Bytes();

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/HeldBytes.h"
@@ -97,6 +98,8 @@ private:
     SDL_Texture* SoftDot();
     void Evict();
     static SDL_Surface* LoadSvg(const std::string& asset, int width);
+    /// Every pixel of the surface is fully opaque (false for a format it cannot read).
+    static bool Opaque(SDL_Surface* surface);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;
@@ -111,7 +114,8 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextEntry> _texts;
     std::unordered_map<int, Canvas> _canvases;
-    std::int64_t _rasterBytes = 0;  // sprite rasters held now
+    std::int64_t _rasterBytes = 0;             // sprite rasters held now
+    std::unordered_set<SDL_Texture*> _opaque;  // sprite rasters without a see-through pixel
     std::int64_t _rasterBudget = kDefaultRasterBudget;
     bool _flushOnPresent = false;
     bool _drawOnlyWhenRead = false;

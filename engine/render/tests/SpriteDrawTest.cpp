@@ -95,6 +95,35 @@ TEST_P(SpriteDraw, TintMultipliesColourAndAlpha) {
     }
 }
 
+// A picture without a see-through pixel may be copied rather than blended: it must look the same, faded
+// or turned (a turned picture has see-through corners), over what lies beneath it.
+TEST_P(SpriteDraw, AnOpaquePictureShowsWhatIsBeneathWhenFadedOrTurned) {
+    struct Case {
+        float alpha, rotation;
+        Vec2 at;
+        Color expected;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 0}, kBlue},
+        {1, 0, {0.95f, 0.95f}, kBlue},       // its own corner
+        {0.5f, 0, {0, 0}, {0.5f, 0, 0.5f}},  // half over the red beneath
+        {1, 45, {0, 0}, kBlue},              //
+        {1, 45, {0.95f, 0.95f}, kRed},       // the corner turned away shows the red
+        {0.5f, 45, {0.95f, 0.95f}, kRed},    //
+    };
+    for (const Case& c : cases) {
+        RenderFixture local(GetParam());
+        SpriteRenderer& under = local.Sprite("red", {0, 0, 1});
+        under.GetTransform().SetLocalScale({3, 3, 1});
+        SpriteRenderer& blue = local.Sprite("blue", {0, 0, 0}, {1, 1, 1, c.alpha});
+        blue.GetTransform().SetRotation(c.rotation);
+        // Twice: the first frame makes the raster, the second draws from the cache.
+        local.Frame();
+        EXPECT_TRUE(Near(RenderFixture::At(local.Frame(), c.at), c.expected))
+            << "alpha " << c.alpha << " rotation " << c.rotation << " at " << c.at.x;
+    }
+}
+
 TEST_P(SpriteDraw, RotationScaleAndPivot) {
     // "footed" (1 x 2 units) has its pivot at the bottom middle: it stands on its position.
     SpriteRenderer& s = f.Sprite("footed", {0, -2, 0});

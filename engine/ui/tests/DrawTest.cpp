@@ -95,4 +95,41 @@ TEST_F(DrawTest, PressedButtonDrawsDarker) {
     EXPECT_EQ(pressed.a, normal.a);
 }
 
+// A name set beside a number: too long for its box, it is drawn smaller until it fits, never past the box
+// into the number; a short one keeps its size; a wrapped text shrinks until its lines fit the box's height.
+TEST_F(DrawTest, ATextThatShrinksToFitStaysInsideItsBox) {
+    auto& canvas = Canvas(0);
+    const struct {
+        const char* text;
+        Rect box;  // canvas units; half as many pixels
+        bool shrink, wrap;
+        bool smaller;  // drawn below its 28-unit size
+    } cases[] = {
+        {"Remember the card", {0, 0, 200, 54}, true, false, true},
+        {"Erinnere dich an die Karte", {0, 0, 200, 54}, true, false, true},
+        {"Card", {0, 0, 200, 54}, true, false, false},
+        {"Listen to the tune, then play it back on the shells!", {0, 0, 300, 70}, true, true, true},
+        {"Remember the card", {0, 0, 200, 54}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto& text = Graphic<UIText>(canvas, "name", c.box);
+        text.SetText(c.text);
+        text.SetFontSize(28);
+        text.SetShrinkToFit(c.shrink);
+        text.SetWrap(c.wrap);
+        const auto cmds = UICommands();
+        ASSERT_EQ(cmds.size(), 1u);
+        const DrawCommand& drawn = *cmds[0];
+        EXPECT_EQ(drawn.style.size < 14, c.smaller) << drawn.style.size;
+        if (c.shrink) {
+            const Vec2 size = render.Device().MeasureText(c.text, drawn.style, c.wrap ? drawn.rect.w : 0);
+            EXPECT_LE(size.x, drawn.rect.w);
+            EXPECT_LE(size.y, drawn.rect.h);
+        }
+        world.Destroy(text.GetGameObject());
+        world.Tick();
+    }
+}
+
 }  // namespace

@@ -10,3 +10,9 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_drawpoints COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_drawpoints.py
                                        $<TARGET_FILE:mossaria>)
 endif()
+
+# Frame times of the busiest scenes (bench/bench_drawpoints, MOSSARIA_RENDER=software LP_NUM_THREADS=2).
+mossaria_add_benchmark(bench_drawpoints SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/DrawPointsBench.cpp LIBS mossaria_app)
+# What twenty won rounds of "DrawAPumpkin" hold (bench/bench_drawpoints_memory).
+mossaria_add_benchmark(bench_drawpoints_memory SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/DrawPointsMemoryBench.cpp
+                       LIBS mossaria_app)

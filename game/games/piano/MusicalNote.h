@@ -1,6 +1,7 @@
 #pragma once
 // The little note symbol a played shell sends flying to the left.
 #include "engine/core/Component.h"
+#include "engine/scene/Fields.h"
 
 namespace Quillfin::Games::PlayPiano {
 
@@ -11,6 +12,11 @@ public:
     static constexpr float limit = -15.0f;
     /// World units per second.
     static constexpr float speed = 3.0f;
+
+    void VisitFields(Engine::FieldVisitor& v) override {
+        v.State("limit", limit);
+        v.State("speed", speed);
+    }
 
 protected:
     void Update() override;

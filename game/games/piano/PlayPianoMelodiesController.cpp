@@ -59,6 +59,7 @@ void PlayPianoMelodiesController::VisitFields(Engine::FieldVisitor& v) {
     PlayPianoMelody::VisitFields(v);
     // The number the menu set before loading the scene (shared by every melody scene).
     v.State("Melody", PlayPianoMelodies::Melody);
+    v.State("DefaultMelody", PlayPianoMelodies::DefaultMelody);
 }
 
 void PlayPianoMelodiesController::InitializeSteps() {

@@ -25,6 +25,10 @@ void PlayPianoMelody::VisitFields(Engine::FieldVisitor& v) {
     v.State("_demonstrating", _demonstrating);
     v.State("_childsTurn", _childsTurn);
     v.State("_ending", _ending);
+    v.State("_playMelodyRoutine", [this] { return _playMelodyRoutine.IsRunning(); });
+    v.State("EndGameWaiting", EndGameWaiting);
+    v.State("MelodyWaitings", MelodyWaitings);
+    v.State("NotePressTime", NotePressTime);
 }
 
 ShellNote* PlayPianoMelody::ShellAt(int index) const {

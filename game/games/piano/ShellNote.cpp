@@ -19,6 +19,9 @@ void ShellNote::VisitFields(Engine::FieldVisitor& v) {
     v.State("_isEnabled", _isEnabled);
     v.State("_playPianoController", _playPianoController);
     v.State("_spriteRenderer", _spriteRenderer);
+    // The handle itself is nothing a reader can hold: it reads as whether the light is running.
+    v.State("_playDisabledRoutine", [this] { return _playDisabledRoutine.IsRunning(); });
+    v.State("PlayDuration", PlayDuration);
 }
 
 void ShellNote::Awake() {

@@ -175,6 +175,27 @@ def controls():
 SECTIONS = ["help-progress", "help-settings", "help-privacy", "help-credits"]
 
 
+def introduction_panel(s, area):
+    """A game's picture, name and introduction, over the progress board; a touch anywhere closes it."""
+    hide = [call("board", "ProgressBoard", "HideIntroduction")]
+    s.add("intro", "Introduction", [span(*area), image(color="#fffdf8", radius=44), button(hide, None)],
+          parent="page-0", active=False)
+    s.add("intro-picture", "IntroductionPicture", [rect(40, 0, 280, 280, (0, 0.5), (0, 0.5)), image("tiles/families/shapes",
+                                                                                         raycast=False)],
+          parent="intro")
+    s.add("intro-name", "IntroductionName", [span((0, 0), (1, 0), (-520, 84), (360, 36), (0, 0)),
+                                 text("", 60, INK, True, halign=0, shrink=True)],
+          parent="intro")
+    s.add("intro-says", "IntroductionSays", [span((0, 0), (1, 0), (-520, 50), (360, 130), (0, 0)),
+                                 text("", 34, "#5a2340b0", False, "UI", "help-intro-says", halign=0)],
+          parent="intro")
+    s.add("intro-text", "IntroductionWords", [span((0, 0), (1, 1), (-440, -236), (360, 196), (0, 0)),
+                                  text("", 46, INK, False, wrap=True, halign=0, valign=0, shrink=True)],
+          parent="intro")
+    s.add("intro-close", "CloseButton", [rect(-16, 16, 110, 110, (1, 0), (1, 0)), image("settings/close"),
+                                         button(hide)], parent="intro")
+
+
 def help_scene():
     s = Scene()
     camera(s)
@@ -205,10 +226,18 @@ def help_scene():
                            button([call("board", "ProgressBoard", "ShowMenu", menu)])], parent="menus")
         s.add(f"{menu}-icon", "Icon", [rect(0, 0, 104, 104, (0.5, 0.5)),
                                        image(f"tiles/menus/{menu}", raycast=False)], parent=menu)
-    s.add("board", "ProgressBoard", [span((0, 0), (1, 1), (-60, -190), (0, 80)),
+    # Below the tabs the board, a line on how to read what a game says, and (over the board when a game is
+    # touched) that game's picture, name and introduction.
+    board_area = ((0, 0), (1, 1), (-60, -250), (0, 60))
+    s.add("board", "ProgressBoard", [span(*board_area),
                                      {"type": "ProgressBoard", "fields": {
-                                         "_menuName": TOP_MENUS[0], "_content": "board", "_tabs": TOP_MENUS}}],
+                                         "_menuName": TOP_MENUS[0], "_content": "board", "_tabs": TOP_MENUS,
+                                         "_introduction": "intro", "_introductionPicture": "intro-picture",
+                                         "_introductionName": "intro-name", "_introductionText": "intro-text"}}],
           parent="page-0")
+    s.add("board-hint", "Hint", [rect(0, -14, 1500, 46, (0.5, 1), (0.5, 1)),
+                                 text("", 32, "#5a2340b0", False, "UI", "help-progress-hint")], parent="page-0")
+    introduction_panel(s, board_area)
 
     # Settings: the same controls as the settings panel.
     s.add("page-1", "Settings", [span()], parent="card", active=False)

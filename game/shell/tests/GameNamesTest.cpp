@@ -49,6 +49,23 @@ TEST(GameNames, EveryCatalogueGameHasAFamilyAndANameInEveryLanguage) {
     }
 }
 
+// A game is shown by its own tile wherever it has one (its menu, the parents' board), else by its family's.
+TEST(GameNames, AGameShowsItsOwnTileWhenItHasOne) {
+    const struct {
+        const char* id;
+        const char* sprite;
+    } cases[] = {
+        {"TheRightCard", "tiles/games/TheRightCard"},
+        {"PlayPianoFree", "tiles/games/PlayPianoFree"},
+        {"PlayPianoMelody7", "tiles/games/PlayPianoMelody7"},
+        {"HideNSeekSun", "tiles/families/search"},  // not built yet: no tile of its own
+        {"NotAGame", "tiles/families/shapes"},
+        {"../families/cards", "tiles/families/shapes"},  // never a path out of the game tiles
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameNames::Sprite(c.id), c.sprite) << c.id;
+}
+
 // The repository's string files as the running game's, English first, for one test.
 struct Strings {
     Strings() {

@@ -31,5 +31,7 @@ private:
 
 /// Registers the game and the pearl.
 void RegisterTestFamily(Engine::ComponentRegistry& registry);
+/// --check-assets: a pearl in a scene file names its game.
+void AddTestFamilyChecks();
 
 }  // namespace Quillfin::Games::TestFamily

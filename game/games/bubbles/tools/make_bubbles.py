@@ -170,7 +170,7 @@ def scene():
     # Where the bubbles start (x within 6, a bubble's radius more) and the band a child taps them in.
     area = (-7.0, -3.0, 7.0, 3.0)
     s = scenegen.game_scene("ExplodeBubblesController", {"_bubbleTemplate": "bubble"}, goal=10,
-                            score_sprite="bubbles/score", player=None, introduction=f"voices/Intro{GAME}",
+                            score_sprite="bubbles/score", player=None, introduction=f"voices/{GAME}Intro",
                             hint_kind=None, area=area, background_scale=[scenegen.backdrop_scale(18, 10, area)] * 2)
     bubble(s, "bubble", "BigBubble", "BigBubble", "bubbles/big_bubble", 0.95, {"_littleBubbleTemplate": "little"})
     bubble(s, "little", "LittleBubble", "ExplodeBubblesBubble", "bubbles/little_bubble", 0.42, {})
@@ -187,7 +187,7 @@ def scene():
 
 
 def write_intro():
-    update_strings(lambda code, tables: tables["Voices"].__setitem__(f"Intro{GAME}", INTRO[code]))
+    update_strings(lambda code, tables: tables["Voices"].__setitem__(f"{GAME}Intro", INTRO[code]))
 
 
 if __name__ == "__main__":

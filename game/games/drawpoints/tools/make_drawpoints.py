@@ -292,7 +292,7 @@ INTRODUCTIONS = {
 
 
 def introduction(game):
-    return f"Intro{game}"
+    return f"{game}Intro"
 
 
 def write_introductions():

@@ -264,7 +264,7 @@ def scene(game):
     area = (-7.2, CRAB_Y - 1.2, 7.2, 1.5) if crab else (-6.8, -3.3, 6.8, 3.6)
     s = scenegen.game_scene("FeedTheCrabController" if crab else "FeedTheFishController", fields, goal=10,
                             score_sprite="feedanimals/score", player="FeedAnimalsPlayer",
-                            introduction=f"voices/Intro{game}", hint_kind="StaticHelp", area=area,
+                            introduction=f"voices/{game}Intro", hint_kind="StaticHelp", area=area,
                             background="feedanimals/beach" if crab else "feedanimals/kelp",
                             background_scale=[scenegen.backdrop_scale(28, 12, area)] * 2)
     kind = "Crab" if crab else "Fish"
@@ -292,7 +292,7 @@ def scene(game):
 def write_intros():
     def change(code, tables):
         for game, sentences in INTROS.items():
-            tables["Voices"][f"Intro{game}"] = sentences[code]
+            tables["Voices"][f"{game}Intro"] = sentences[code]
     update_strings(change)
 
 

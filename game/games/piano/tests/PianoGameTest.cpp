@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldsJson.h"
+
 #include "game/games/piano/MusicalNote.h"
 #include "game/games/piano/Note.h"
 #include "game/games/piano/tests/PianoWorld.h"
@@ -131,6 +135,61 @@ TEST_F(PianoWorld, SkippingAfterThreeNotesStartsTheChildsTurnOnceAtTheFirstStep)
     Melody()->SkipAnimation();
     EXPECT_EQ(Melody()->CurrentStep(), 0);
     EXPECT_EQ(TimesHeard(AudioIdentifier::PlayPianoMelody2), 1);
+}
+
+// What the driver's get answers: every member the games name, the running lights as whether they run.
+TEST_F(PianoWorld, TheDriverReadsEveryNamedMemberAndTheLightsWhileTheyRun) {
+    OpenGame("PlayPianoMelody1");
+    for (int i = 0; i < 10 * kFps && Notes().empty(); ++i)
+        Run(1);
+    ASSERT_EQ(Notes().size(), 1u);
+    Engine::WorldIdMapper ids(world.get());
+    auto read = [&](Engine::Component& c) { return Engine::ReadFields(c, ids).values; };
+    const nlohmann::json shell = read(*Shell("Do"));
+    const nlohmann::json melody = read(*Melody());
+    const struct {
+        const nlohmann::json& fields;
+        std::vector<const char*> names;
+    } cases[] = {
+        {shell,
+         {"Note", "IsTheNextShell", "_enabledColor", "_disabledColor", "_playedColor", "_wrongColor",
+          "_isEnabled", "_playPianoController", "_spriteRenderer", "_playDisabledRoutine", "PlayDuration"}},
+        {melody,
+         {"_playedNotesParent",
+          "_doTemplate",
+          "_reTemplate",
+          "_miTemplate",
+          "_faTemplate",
+          "_solTemplate",
+          "ShellNotes",
+          "_yourTurn",
+          "_skipButton",
+          "Steps",
+          "_currentStep",
+          "DoIndex",
+          "ReIndex",
+          "MiIndex",
+          "FaIndex",
+          "SolIndex",
+          "_help",
+          "_playMelodyRoutine",
+          "EndGameWaiting",
+          "MelodyWaitings",
+          "NotePressTime",
+          "Melody",
+          "DefaultMelody"}},
+    };
+    for (const auto& c : cases)
+        for (const char* name : c.names)
+            EXPECT_TRUE(c.fields.contains(name)) << name;
+    // Do sounds first: its light and the tune both run.
+    EXPECT_EQ(shell["_playDisabledRoutine"], true);
+    EXPECT_EQ(read(*Shell("Re"))["_playDisabledRoutine"], false);
+    EXPECT_EQ(melody["_playMelodyRoutine"], true);
+    ASSERT_TRUE(TapSkip());
+    Run(1);
+    EXPECT_EQ(read(*Melody())["_playMelodyRoutine"], false);
+    EXPECT_EQ(read(*Shell("Do"))["_playDisabledRoutine"], false);
 }
 
 TEST_F(PianoWorld, AWrongShellBuzzesAndLeavesTheLitShellLit) {

@@ -232,7 +232,7 @@ BACKDROP = (18.0, 10.0)
 
 def piano_scene(game, controller, melody):
     s = scenegen.game_scene(
-        controller, player=None, introduction=f"voices/{game}",
+        controller, player=None, introduction=f"voices/{game}Intro",
         hint_kind="StaticHelp" if melody else None, hint_position=(0, SHELL_Y, -1), area=PLAY_AREA,
         background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
     s.add("sand", "Sand", [sprite("piano/sand", -20)], transform={"position": [0, -3.4, 1]})
@@ -279,17 +279,17 @@ def piano_scene(game, controller, melody):
 
 # The spoken words: each game's introduction, and "your turn" in the melodies.
 VOICES = {
-    "en": {"PlayPianoFree": "Touch the shells and make music!",
-           "PlayPianoMelody": "Listen to the tune, then play it back on the shells!",
+    "en": {"PlayPianoFreeIntro": "Touch the shells and make music!",
+           "PlayPianoMelodyIntro": "Listen to the tune, then play it back on the shells!",
            "PlayPianoMelody2": "Your turn! Play it on the shining shell!"},
-    "fr": {"PlayPianoFree": "Touche les coquillages et fais de la musique !",
-           "PlayPianoMelody": "Écoute bien la mélodie, puis rejoue-la sur les coquillages !",
+    "fr": {"PlayPianoFreeIntro": "Touche les coquillages et fais de la musique !",
+           "PlayPianoMelodyIntro": "Écoute bien la mélodie, puis rejoue-la sur les coquillages !",
            "PlayPianoMelody2": "À toi ! Joue sur le coquillage qui brille !"},
-    "es": {"PlayPianoFree": "¡Toca las conchas y haz música!",
-           "PlayPianoMelody": "¡Escucha la melodía y luego tócala en las conchas!",
+    "es": {"PlayPianoFreeIntro": "¡Toca las conchas y haz música!",
+           "PlayPianoMelodyIntro": "¡Escucha la melodía y luego tócala en las conchas!",
            "PlayPianoMelody2": "¡Te toca! ¡Toca la concha que brilla!"},
-    "de": {"PlayPianoFree": "Berühre die Muscheln und mach Musik!",
-           "PlayPianoMelody": "Hör dir die Melodie an und spiel sie dann auf den Muscheln nach!",
+    "de": {"PlayPianoFreeIntro": "Berühre die Muscheln und mach Musik!",
+           "PlayPianoMelodyIntro": "Hör dir die Melodie an und spiel sie dann auf den Muscheln nach!",
            "PlayPianoMelody2": "Jetzt du! Spiel auf der leuchtenden Muschel!"},
 }
 

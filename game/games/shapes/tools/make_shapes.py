@@ -199,9 +199,34 @@ def shape_template(s, name, white):
     return sid
 
 
+# The spoken introduction of each game, in every offered language (the "Voices" string tables).
+INTRODUCTIONS = {
+    "TheRightColor": {"en": "Drag the shape onto the outline of the same colour!",
+                      "fr": "Glisse la forme sur le contour de la même couleur !",
+                      "es": "¡Arrastra la forma al contorno del mismo color!",
+                      "de": "Zieh die Form auf den Umriss mit der gleichen Farbe!"},
+    "TheRightShape": {"en": "Drag the shape onto the outline that looks just like it!",
+                      "fr": "Glisse la forme sur le contour qui lui ressemble !",
+                      "es": "¡Arrastra la forma al contorno que es igual!",
+                      "de": "Zieh die Form auf den Umriss, der genauso aussieht!"},
+    "TheRightSize": {"en": "Drag the shape onto the outline of the same size!",
+                     "fr": "Glisse la forme sur le contour de la même taille !",
+                     "es": "¡Arrastra la forma al contorno del mismo tamaño!",
+                     "de": "Zieh die Form auf den Umriss mit der gleichen Größe!"},
+}
+
+
+def write_introductions():
+    def change(code, tables):
+        for game, words in INTRODUCTIONS.items():
+            tables["Voices"][f"{game}Intro"] = words[code]
+    scenegen.update_strings(change)
+
+
 def scene(game, controller, white, extra_fields=None):
     s = scenegen.game_scene(
         controller, goal=10, score_sprite="shapes/score", hint_position=StartPosition + (-1,),
+        introduction=f"voices/{game}Intro",
         frame_sprite="shapes/frame",
         frame_sparkles=scenegen.particles(burst=80, color2="#FFB38A", lifetime=1.2, speed=4, size=0.25,
                                           radius=6, duration=0.6, rate=60, gravity=0.5, order=40, maximum=300),
@@ -228,3 +253,4 @@ def write_scenes():
 if __name__ == "__main__":
     write_art()
     write_scenes()
+    write_introductions()

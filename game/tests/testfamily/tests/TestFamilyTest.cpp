@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/EngineSetup.h"
@@ -13,11 +14,14 @@
 #include "app/autoplay/Robot.h"
 #include "app/autoplay/SolverRegistry.h"
 #include "app/driver/Driver.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/World.h"
+#include "engine/scene/AssetCheck.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Families.h"
 #include "game/GameRegistration.h"
 #include "game/tests/testfamily/TestFamily.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -87,6 +91,40 @@ TEST_F(TestFamilyTest, ItsComponentsSceneAndSolverComeFromItsFolderAndTheRobotWi
     auto* game = world.FindObjectOfType<Quillfin::Games::TestFamily::TestFamilyGame>();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->Won());
+}
+
+// The checks a family declares in its family.cmake (this one's, and the shared card model's) are part of
+// --check-assets, with nothing central naming them.
+TEST(FamilyAssetChecks, TheChecksAFamilyDeclaresRunInCheckAssets) {
+    MossariaTest::TempDir assets("mossaria-family-checks");
+    std::filesystem::create_directories(assets / "scenes");
+    const auto write = [&](const std::string& name, const std::string& objects) {
+        std::ofstream(assets / ("scenes/" + name + ".json")) << "{\"objects\": [" << objects << "]}";
+    };
+    write("LostPearl", R"({"id": "pearl", "name": "Pearl", "components": [{"type": "TestFamilyPearl"}]})");
+    write("TwoVariants", R"({"id": "game", "name": "Game", "components": [{"type": "TheRightCardController",
+            "fields": {"CardTemplate": "card"}}]},
+        {"id": "card", "name": "Card", "components": [{"type": "RightCard"}, {"type": "CoupleCard"}]})");
+    const std::filesystem::path previous = Engine::AssetPaths::AssetsDir();
+    Engine::AssetPaths::SetAssetsDir(assets.Path());
+    Engine::AssetCheck::Reset();
+    // As `mossaria --check-assets` sets it up.
+    Engine::World world;
+    Engine::SceneSystem& scene = Engine::SceneSystem::Install(world);
+    RegisterEngineData(scene.Registry());
+    Quillfin::RegisterGame(world);
+    const Engine::AssetCheckReport report = Engine::AssetCheck::Run(scene.Registry());
+    Engine::AssetCheck::Reset();
+    Engine::AssetPaths::SetAssetsDir(previous);
+
+    const auto found = [&](const std::string& file, const std::string& field) {
+        for (const Engine::AssetProblem& p : report.problems)
+            if (p.file == file && p.field == field) return true;
+        return false;
+    };
+    EXPECT_TRUE(found("scenes/LostPearl.json", "_game"));
+    EXPECT_TRUE(found("scenes/TwoVariants.json", "CardTemplate"));
+    EXPECT_FALSE(found("scenes/TwoVariants.json", "_game"));
 }
 
 }  // namespace
