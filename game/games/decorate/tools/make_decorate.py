@@ -258,7 +258,7 @@ def decoration(s, pack, index, name, parent):
 def scene():
     area = (-7.2, -4.4, 7.2, 3.6)
     s = scenegen.game_scene("DecorateController", {"_frame": "frame", "_takePictureButton": "take-picture"},
-                            player="DragAndDropPlayer", introduction="voices/IntroDecorateTheTree", hint_kind=None,
+                            player="DragAndDropPlayer", introduction="voices/DecorateTheTreeIntro", hint_kind=None,
                             area=area, background="decorate/floor",
                             background_scale=[scenegen.backdrop_scale(28, 12, area)] * 2)
     s.add("music", "Music", [{"type": "AudioSource", "fields": {"_clip": "music/winter", "_loop": True,
@@ -301,7 +301,7 @@ def scene():
 
 def write_intro():
     def change(code, tables):
-        tables["Voices"]["IntroDecorateTheTree"] = INTRO[code]
+        tables["Voices"]["DecorateTheTreeIntro"] = INTRO[code]
     update_strings(change)
 
 

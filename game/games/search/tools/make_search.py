@@ -481,7 +481,7 @@ def hide_scene(game):
     area = (-7.0, -4.5, 7.0, 3.1)
     s = scenegen.game_scene("HideNSeekController", {"_player": "glass", "_help": "hint"}, goal=len(positions),
                             score_sprite="search/counter", player="DragAndDropPlayer",
-                            introduction=f"voices/Intro{game}", hint_position=(glass_at[0], glass_at[1], -1),
+                            introduction=f"voices/{game}Intro", hint_position=(glass_at[0], glass_at[1], -1),
                             area=area, background="search/city" if atlantid else "search/shallows",
                             background_scale=[scenegen.backdrop_scale(28, 12, area)] * 2)
     templates = []
@@ -523,7 +523,7 @@ HUNT_SPOTS = [(-6.0, -3.2, "grass0"), (-3.6, -3.4, "stone"), (-1.2, -3.1, "grass
 
 def hunt_scene():
     area = (-7.2, -4.4, 7.2, 4.3)
-    s = scenegen.game_scene("SearchForController", {}, player=None, introduction="voices/IntroEasterEggsHunt",
+    s = scenegen.game_scene("SearchForController", {}, player=None, introduction="voices/EasterEggsHuntIntro",
                             hint_kind=None, area=area, background="search/meadow",
                             background_scale=[scenegen.backdrop_scale(28, 12, area)] * 2)
     # Its own music: a curtain game's scene says it is ready through its music controller.
@@ -562,7 +562,7 @@ def hunt_scene():
 def write_intros():
     def change(code, tables):
         for game, sentences in INTROS.items():
-            tables["Voices"][f"Intro{game}"] = sentences[code]
+            tables["Voices"][f"{game}Intro"] = sentences[code]
     update_strings(change)
 
 
