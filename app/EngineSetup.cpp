@@ -14,16 +14,17 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/platform/PlatformPaths.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/PlatformPaths.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/StringTableCheck.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/AudioCatalogue.h"
@@ -40,6 +41,10 @@ std::filesystem::path PlatformProfileDir(const Options& options) {
     return options.profileDir.empty() ? Engine::PlatformPaths::DefaultProfileDir()
                                       : std::filesystem::path(options.profileDir);
 }
+// --- render: the size a parent gave the window, for the next run -----------------------------------
+constexpr const char* kWindowWidthKey = "window-width";
+constexpr const char* kWindowHeightKey = "window-height";
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 800;
 }  // namespace
 
 bool InstallEngine(EngineContext& context, const Options& options) {
@@ -48,6 +53,10 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         std::string error;
         Engine::WindowOptions wo;
         wo.fullscreen = options.fullscreen;
+        if (options.size) {
+            wo.width = options.size->width;
+            wo.height = options.size->height;
+        }
         context.window = Engine::Window::Open(wo, error);
         if (!context.window) {
             std::fprintf(stderr,
@@ -56,12 +65,15 @@ bool InstallEngine(EngineContext& context, const Options& options) {
                          error.c_str());
             return false;
         }
-        auto& render = context.world->AddSystem(std::make_unique<Engine::RenderSystem>(context.window->Device()));
+        auto& render =
+            context.world->AddSystem(std::make_unique<Engine::RenderSystem>(context.window->Device()));
         Engine::Window* window = context.window.get();
         render.redrawRequested = [window] { return window->TakeRedrawRequest(); };
     } else {
         // Headless runs draw the very same frames into an image (for --screenshot and tests).
-        auto device = Engine::RenderDevice::CreateHeadless(1280, 800);
+        auto device =
+            Engine::RenderDevice::CreateHeadless(options.size ? options.size->width : kDefaultWidth,
+                                                 options.size ? options.size->height : kDefaultHeight);
         if (!device) {
             std::fprintf(stderr, "mossaria: no headless renderer could be made\n");
             return false;
@@ -88,13 +100,14 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         // Paint layers watch the world's presses from the lowest order: a press a widget took never paints,
         // and the stroke is only watched, so pieces under a paint area still get their touches.
         Engine::World* world = context.world;
-        input.AddPointerInterceptor(std::numeric_limits<int>::min(), [world](const Engine::PointerEventData& e) {
-            const auto phase = e.phase == Engine::PointerPhase::Began ? Engine::PaintLayer::Phase::Began
-                               : e.IsEnd()                            ? Engine::PaintLayer::Phase::Ended
-                                                                      : Engine::PaintLayer::Phase::Moved;
-            Engine::PaintLayer::DispatchPointer(*world, e.finger, phase, e.world.XY());
-            return false;
-        });
+        input.AddPointerInterceptor(
+            std::numeric_limits<int>::min(), [world](const Engine::PointerEventData& e) {
+                const auto phase = e.phase == Engine::PointerPhase::Began ? Engine::PaintLayer::Phase::Began
+                                   : e.IsEnd()                            ? Engine::PaintLayer::Phase::Ended
+                                                                          : Engine::PaintLayer::Phase::Moved;
+                Engine::PaintLayer::DispatchPointer(*world, e.finger, phase, e.world.XY());
+                return false;
+            });
     }
     // --- ui ------------------------------------------------------------------------------------
     // Canvases draw over the world and take the pointer before it; the system hooks into the render and
@@ -126,6 +139,12 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         config.stringsDir = Engine::AssetPaths::AssetsDir() / "strings";
         context.platform = std::make_shared<Engine::PlatformServices>(*context.world, config);
     }
+    // --- render: the window takes the size remembered from the last run, unless told one -------------
+    if (context.window && !options.size)
+        if (const auto* prefs = Engine::PreferenceStore::Current()) {
+            const int w = prefs->GetInt(kWindowWidthKey, 0), h = prefs->GetInt(kWindowHeightKey, 0);
+            if (w > 0 && h > 0) context.window->Resize(w, h);
+        }
     return true;
 }
 
@@ -176,6 +195,12 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
 }
 
 void ShutdownEngine(EngineContext& context, const Options& options) {
+    // --- render: remember the size the user gave the window --------------------------------------
+    if (int w = 0, h = 0; context.window && context.window->UserSize(w, h))
+        if (auto* prefs = Engine::PreferenceStore::Current()) {
+            prefs->SetInt(kWindowWidthKey, w);
+            prefs->SetInt(kWindowHeightKey, h);
+        }
     // --- render: the last frame as PNG ---------------------------------------------------------
     if (auto* render = context.world->GetSystem<Engine::RenderSystem>()) {
         if (!options.screenshot.empty() && render->SaveScreenshot(options.screenshot))

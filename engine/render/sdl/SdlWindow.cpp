@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/render/Window.h"
 #include "engine/render/sdl/SdlEvents.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -7,6 +9,21 @@
 namespace Engine {
 
 namespace {
+
+// Room left around a window that fits the screen, for its title bar and borders.
+constexpr int kScreenMargin = 48;
+
+// The size shrunk, keeping its shape, to fit the usable area of the display the window is on (or the first).
+void FitToScreen(SDL_Window* window, int& width, int& height) {
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double room_w = std::max(1, usable.w - kScreenMargin),
+                 room_h = std::max(1, usable.h - kScreenMargin);
+    const double scale = std::min({1.0, room_w / width, room_h / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
 
 class SdlWindow final : public Window {
 public:
@@ -29,6 +46,7 @@ public:
                 const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESIZED) NoteResize(e.window);
             if (e.type == SDL_WINDOWEVENT &&
                 (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -48,11 +66,43 @@ public:
     int Width() const override { return _device->Width(); }
     int Height() const override { return _device->Height(); }
 
+    void Resize(int width, int height) override {
+        FitToScreen(_window, width, height);
+        _given = {width, height};
+        if (Fullscreen()) return;
+        SDL_SetWindowSize(_window, width, height);
+        SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+
+    bool UserSize(int& width, int& height) const override {
+        if (!_userSized) return false;
+        width = _user.w;
+        height = _user.h;
+        return true;
+    }
+
+    void SetGivenSize(int width, int height) { _given = {width, height}; }
+
 private:
+    struct Size {
+        int w = 0, h = 0;
+    };
+    bool Fullscreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+    // A windowed size other than the one the game gave is the user's (full screen's is the screen's).
+    void NoteResize(const SDL_WindowEvent& e) {
+        if (Fullscreen() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) return;
+        if (e.data1 == _given.w && e.data2 == _given.h) return;
+        _user = {e.data1, e.data2};
+        _userSized = true;
+    }
+
     SDL_Window* _window;
     std::unique_ptr<SdlRenderDevice> _device;
     bool _open = true;
     bool _redraw = true;
+    Size _given;  // the size the game last gave the window
+    Size _user;   // the size the user last gave it by hand
+    bool _userSized = false;
 };
 
 }  // namespace
@@ -65,8 +115,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    FitToScreen(nullptr, width, height);
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+                                     width, height, flags);
     if (!w) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -82,7 +134,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    return std::make_unique<SdlWindow>(w, r, std::string(info.name ? info.name : "?") + ", window");
+    auto window = std::make_unique<SdlWindow>(w, r, std::string(info.name ? info.name : "?") + ", window");
+    window->SetGivenSize(width, height);
+    return window;
 }
 
 }  // namespace Engine

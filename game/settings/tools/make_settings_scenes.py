@@ -188,9 +188,10 @@ def help_scene():
     round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 30, [call("handler", "UIHandler", "LoadMenu")],
                  (0, 0))
     title(s, "canvas", table="UI", entry="help-title", y=30, size=84, height=110)
+    # The tabs sit below the back button's corner (40 to 190 from the top): at 4:3 the first reaches under it.
     for i, entry in enumerate(SECTIONS):
         x = (i - 1.5) * 330
-        s.add(f"tab-{i}", f"Tab-{entry}", [rect(x, 150, 310, 84, (0.5, 0)), image(color=PILL, radius=42),
+        s.add(f"tab-{i}", f"Tab-{entry}", [rect(x, 190, 310, 80, (0.5, 0)), image(color=PILL, radius=40),
                                            button([call("canvas", "HelpPages", "ShowPage", i)])], parent="canvas")
         s.add(f"tab-{i}-text", "Text", [span(), text("", 38, INK, True, "UI", entry)], parent=f"tab-{i}")
     s.add("card", "Card", [span((0, 0), (1, 1), (-120, -300), (0, 125)), image(color=CARD, radius=60)],

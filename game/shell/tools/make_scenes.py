@@ -165,17 +165,28 @@ def fitted(caption, width, largest=38):
     return max(26, min(largest, int((width - 36) / (0.56 * len(caption)))))
 
 
+def caption_size(table, entry, width, caption=""):
+    """The size at which a bound caption fits in `width` in its longest translation."""
+    return fitted(max(TRANSLATIONS.get((table, entry), [caption]), key=len), width)
+
+
+def row_sizes(places, sizes):
+    """One caption size per row of tiles (the smallest of the row), so that a row's captions match."""
+    rows = {}
+    for (_, y), size in zip(places, sizes):
+        rows[y] = min(rows.get(y, size), size)
+    return [rows[y] for _, y in places]
+
+
 def tile(s, oid, parent, x, y, size, sprite, calls, caption, table=None, entry=None, component=None, new=True,
-         width=None):
+         width=None, font=None):
     comps = [rect(x, y, size, size, (0.5, 0), (0.5, 0)), image(sprite), button(calls)]
     if component:
         comps.append(component)
     s.add(oid, oid, comps, parent=parent)
     width = width or size + 56
-    # A bound caption is sized for its longest translation.
-    longest = max(TRANSLATIONS.get((table, entry), [caption]), key=len)
-    label(s, f"{oid}-label", oid, caption, size + 6, width=width, size=fitted(longest, width), table=table,
-          entry=entry)
+    font = font or caption_size(table, entry, width, caption)
+    label(s, f"{oid}-label", oid, caption, size + 6, width=width, size=font, table=table, entry=entry)
     if new:
         badge(s, f"{oid}-new", oid, oid)
 
@@ -186,19 +197,25 @@ def main_menu():
     ui_handler(s)
     canvas(s, "canvas", "MainMenuCanvas", 1)
     title(s, "canvas", "Mossaria", "General", "full-game-name", y=30, size=120)
-    places, _ = grid(len(TOP_MENUS), 230, 320, 110, 190)
-    for menu, (x, y) in zip(TOP_MENUS, places):
-        tile(s, menu, "canvas", x, y, 230, f"tiles/menus/{menu}", [call(menu, "ToMenuButton", "Onclick")],
+    # Five tiles and their captions fit across the narrowest screen (4:3, 1440 reference pixels).
+    size, gap = 220, 276
+    places, _ = grid(len(TOP_MENUS), size, gap, 110, 190)
+    fonts = row_sizes(places, [caption_size("UI", menu_entry(m), gap - 16) for m in TOP_MENUS])
+    for menu, (x, y), font in zip(TOP_MENUS, places, fonts):
+        tile(s, menu, "canvas", x, y, size, f"tiles/menus/{menu}", [call(menu, "ToMenuButton", "Onclick")],
              "", "UI", menu_entry(menu),
-             {"type": "ToMenuButton", "fields": {"_menuName": menu, "_new": f"{menu}-new"}})
+             {"type": "ToMenuButton", "fields": {"_menuName": menu, "_new": f"{menu}-new"}}, width=gap - 16,
+             font=font)
     # Play modes at the bottom: the child picks (simple) or lets the sea pick (random).
     round_button(s, "simple", "SimpleModeButton", "canvas", "buttons/simple_mode", -190, -40,
                  [call("handler", "UIHandler", "SimpleMode")], (0.5, 1), size=170)
     round_button(s, "random", "RandomModeButton", "canvas", "buttons/random_mode", 190, -40,
                  [call("handler", "UIHandler", "RandomMode")], (0.5, 1), size=170)
-    # Leaving asks first; the parents' area is behind the gate of the long-lived user interface.
-    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, 40,
-                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0))
+    # Leaving asks first. Bottom left, away from the corner where every other screen has its back button:
+    # a second tap on back must not land on it.
+    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, -40,
+                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 1))
+    # The parents' area is behind the gate of the long-lived user interface.
     round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40,
                  [call("handler", "UIHandler", "OpenHelp")], (1, 0))
     # The wardrobe, with a badge while an outfit is new (the badge component shows or hides itself).
@@ -227,24 +244,30 @@ def menu_scene(menu, menus, games):
     parent = parent_of(menu, menus)
     back = [call("handler", "UIHandler", "LoadScene", parent)] if parent else [call("handler", "UIHandler", "LoadMenu")]
     round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 40, back, (0, 0))
-    size = 270 if len(items) <= 5 else 230 if len(items) <= 8 else 210
-    gap = 370 if len(items) <= 5 else 320 if len(items) <= 8 else 300
+    # A row of n tiles with their captions (gap - 16 wide) takes n * gap - 16: at most 1400 of the 1440
+    # reference pixels of the narrowest screen (4:3).
+    longest_row = len(items) if len(items) <= 5 else (len(items) + 1) // 2
+    size = 270 if len(items) <= 4 else 250 if len(items) == 5 else 230 if len(items) <= 8 else 210
+    gap = min(370 if len(items) <= 5 else 320, (1400 + 16) // longest_row)
     rows = 1 if len(items) <= 5 else 2
     # Centred in the water between the title and the sand.
     block = rows * (size + 70) + (rows - 1) * 40
     places, _ = grid(len(items), size, gap, 110, 200 + (760 - block) // 2)
-    for i, ((x, y), item) in enumerate(zip(places, items)):
+    fonts = row_sizes(places, [caption_size("UI", menu_entry(item), gap - 16) if kind == "Menu"
+                               else caption_size(GAME_NAMES, item, gap - 16) for item in items])
+    for i, ((x, y), item, font) in enumerate(zip(places, items, fonts)):
         oid = f"{item}" if kind == "Menu" else f"game-{item}"
         if kind == "Menu":
             tile(s, oid, "canvas", x, y, size, f"tiles/menus/{item}", [call(oid, "ToMenuButton", "Onclick")],
                  "", "UI", menu_entry(item),
-                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
+                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16,
+                 font=font)
         else:
             # A game with a tile picture of its own shows it; the others their family's.
             own = ROOT / "assets" / "sprites" / "tiles" / "games" / f"{item}.svg"
             picture = f"tiles/games/{item}" if own.exists() else f"tiles/families/{games[item]}"
             tile(s, oid, "canvas", x, y, size, picture,
-                 [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16,
+                 [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16, font=font,
                  component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})
             # The level reached in the game, at the tile's bottom left (the button sets its picture).
