@@ -256,6 +256,34 @@ std::string Name(const ::testing::TestParamInfo<ScreenSize>& p) {
     return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
 }
 
+// Under the quit question, the main menu is only a shade: where a caption is, the veil looks as it does
+// beside it (within a few levels), so that no label reads through.
+TEST_P(ScreenLayout, NoLabelOfTheMenuShowsThroughAQuestion) {
+    ASSERT_EQ(driver->HandleLine(R"({"do":"click","name":"QuitButton"})").value("ok", false), true);
+    world.RunFrames(30);
+    ASSERT_NE(world.Find("QuitQuestion"), nullptr);
+    const Engine::Rect box = world.Find("QuitBox")->GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Image screen = world.GetSystem<Engine::RenderSystem>()->ReadScreen();
+    ASSERT_FALSE(screen.Empty());
+    int compared = 0;
+    const float scale = static_cast<float>(GetParam().height) / 1080;
+    // The first and last tiles of the top row: their caption pills, 6 to 82 reference pixels under the tile.
+    for (const char* tile : {"ShapesMenu", "PuzzlesMenu"}) {
+        Engine::GameObject* o = world.Find(tile);
+        ASSERT_NE(o, nullptr) << tile;
+        const Engine::Rect r = o->GetComponent<Engine::RectTransform>()->ScreenRect();
+        // A point of the caption's pill and one just below it, both outside the question's box.
+        const Engine::Vec2 on{r.x + r.w * 0.2f, r.Bottom() + 44 * scale}, beside{on.x, r.Bottom() + 96 * scale};
+        if (box.Contains(on) || box.Contains(beside)) continue;
+        const Engine::Color a = screen.At(static_cast<int>(on.x), static_cast<int>(on.y));
+        const Engine::Color b = screen.At(static_cast<int>(beside.x), static_cast<int>(beside.y));
+        const float diff = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+        EXPECT_LT(diff * 255, 16) << tile;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
 // 4:3, 16:10, 16:9 and 21:9.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
                          ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 800},

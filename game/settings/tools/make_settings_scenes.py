@@ -9,7 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
-from scenegen import (ANIMATIONS, CORAL, INK, LANGUAGES, PILL, SCENES, TEMPLATES, TOP_MENUS, Scene,  # noqa: E402
+from scenegen import (ANIMATIONS, CORAL, INK, LANGUAGES, PILL, SCENES, TEMPLATES, TOP_MENUS, VEIL, Scene,  # noqa: E402
                       button, call, camera, image, rect, round_button, span, text, title, ui_handler, write_json)
 
 CARD = "#ffffffee"
@@ -26,7 +26,7 @@ def gate():
                                    {"type": "UISecurity", "fields": {"_answers": [f"box{i}" for i in range(4)]}}],
           active=False)
     # A dim sea over everything: a press outside the card goes nowhere.
-    f.add("backdrop", "Backdrop", [span(), image(color="#0b2a4acc")], parent="gate")
+    f.add("backdrop", "Backdrop", [span(), image(color=VEIL)], parent="gate")
     f.add("card", "Card", [rect(0, 0, 1520, 880, (0.5, 0.5)), image(color=CARD, radius=70)], parent="gate")
     f.add("close", "CloseButton", [rect(-14, 14, 130, 130, (1, 0), (0.5, 0.5)), image("settings/close"),
                                    button([call("gate", "UISecurity", "OnClose")])], parent="card")

@@ -8,12 +8,12 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools" / "scenegen"))
-from scenegen import (INK, SCENES, TEMPLATES, WHITE, Scene, box, button, call, camera, canvas, image,  # noqa: E402
-                      round_button, stretch, ui_handler)
+from scenegen import (INK, SCENES, TEMPLATES, VEIL, WHITE, Scene, box, button, call, camera, canvas,  # noqa: E402
+                      image, round_button, stretch, ui_handler)
 
 CENTRE = (0.5, 0.5)
 
-DIM = "#10305acc"       # the veil behind a panel: the game shows through, untouchable
+DIM = VEIL  # the veil behind a panel: the screen below is only a shade, untouchable
 
 
 def blink(oid):
