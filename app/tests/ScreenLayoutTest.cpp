@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
 #include "game/data/DataController.h"
 #include "game/shell/GamesHelper.h"
@@ -146,9 +148,10 @@ protected:
         for (const Widget& w : widgets) {
             EXPECT_TRUE(Inside(w.rect, Window())) << when << ": " << w.name << " " << Describe(w.rect);
             for (const Widget& v : widgets)
-                if (&w < &v && !IsAncestor(*w.object, *v.object) && !IsAncestor(*v.object, *w.object))
+                if (&w < &v && !IsAncestor(*w.object, *v.object) && !IsAncestor(*v.object, *w.object)) {
                     EXPECT_FALSE(Overlap(w.rect, v.rect)) << when << ": " << w.name << " " << Describe(w.rect)
                                                           << " and " << v.name << " " << Describe(v.rect);
+                }
         }
     }
 
@@ -189,7 +192,9 @@ protected:
         for (Engine::GameObject* frame : world.FindObjectsWithTag("Frame"))
             if (auto* sprite = frame->GetComponent<Engine::SpriteRenderer>(); sprite && sprite->Enabled()) {
                 const auto r = ScreenRectOf(world, *frame);
-                if (r) EXPECT_TRUE(Inside(*r, Window())) << "the frame " << Describe(*r);
+                if (r) {
+                    EXPECT_TRUE(Inside(*r, Window())) << "the frame " << Describe(*r);
+                }
             }
         const Json area = driver->HandleLine(
             Json{{"do", "get"}, {"object", camera->GetGameObject().Id()}, {"component", "PlayArea"}}.dump());
@@ -203,9 +208,28 @@ protected:
         EXPECT_TRUE(Inside(play, Window())) << "the play area " << Describe(play);
         for (const Widget& w : widgets)
             for (const char* corner : kCornerButtons)
-                if (w.name == corner)
+                if (w.name == corner) {
                     EXPECT_FALSE(Overlap(play, w.rect)) << "the play area " << Describe(play) << " under "
                                                         << w.name << " " << Describe(w.rect);
+                }
+    }
+
+    // The tiles of a menu (a button with a caption pill "Label" under it): one caption size per row.
+    void CheckCaptionSizes() {
+        std::map<int, std::pair<std::string, float>>
+            rows;  // the tiles' top in pixels: the first tile, its size
+        for (const Widget& w : Widgets())
+            for (const Engine::Transform* child : w.object->GetTransform().Children()) {
+                if (child->Owner().Name() != "Label") continue;
+                auto* caption = child->Owner().GetComponentInChildren<Engine::UIText>();
+                if (!caption) continue;
+                const int top = static_cast<int>(std::lround(w.rect.y));
+                const auto [row, added] = rows.try_emplace(top, w.name, caption->FontSize());
+                if (!added) {
+                    EXPECT_EQ(caption->FontSize(), row->second.second)
+                        << w.name << "'s caption and " << row->second.first << "'s, in one row";
+                }
+            }
     }
 
     MossariaTest::TempDir profile{"mossaria-layout"};
@@ -228,6 +252,7 @@ TEST_P(ScreenLayout, EveryScreenIsWholeAndNothingAChildNeedsIsCovered) {
         Open(scene);
         if (HasFatalFailure()) return;
         CheckWidgets("opened");
+        CheckCaptionSizes();
         for (const Widget& w : Widgets()) {
             if (w.name == "BackButton" || w.name == "ReturnButton") backs.emplace_back(scene, w.rect);
             if (w.name == "QuitButton") quit = w.rect;
@@ -273,7 +298,8 @@ TEST_P(ScreenLayout, NoLabelOfTheMenuShowsThroughAQuestion) {
         ASSERT_NE(o, nullptr) << tile;
         const Engine::Rect r = o->GetComponent<Engine::RectTransform>()->ScreenRect();
         // A point of the caption's pill and one just below it, both outside the question's box.
-        const Engine::Vec2 on{r.x + r.w * 0.2f, r.Bottom() + 44 * scale}, beside{on.x, r.Bottom() + 96 * scale};
+        const Engine::Vec2 on{r.x + r.w * 0.2f, r.Bottom() + 44 * scale},
+            beside{on.x, r.Bottom() + 96 * scale};
         if (box.Contains(on) || box.Contains(beside)) continue;
         const Engine::Color a = screen.At(static_cast<int>(on.x), static_cast<int>(on.y));
         const Engine::Color b = screen.At(static_cast<int>(beside.x), static_cast<int>(beside.y));
