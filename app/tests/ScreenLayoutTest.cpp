@@ -31,6 +31,7 @@
 #include "engine/ui/UIText.h"
 #include "game/GameRegistration.h"
 #include "game/data/DataController.h"
+#include "game/shell/Background.h"
 #include "game/shell/GamesHelper.h"
 #include "game/shell/UIController.h"
 #include "tests/support/TempDir.h"
@@ -214,6 +215,22 @@ protected:
                 }
     }
 
+    // The sea behind the menus (the shell's long-lived backdrop) covers the whole window, never a band of
+    // plain colour at its sides.
+    void CheckBackdrop() {
+        for (Quillfin::UI::Background* backdrop : world.FindObjectsOfType<Quillfin::UI::Background>()) {
+            Engine::GameObject* o = &backdrop->GetGameObject();
+            auto* sprite = o->GetComponent<Engine::SpriteRenderer>();
+            if (!sprite || !sprite->Enabled()) continue;
+            const auto r = ScreenRectOf(world, *o);
+            ASSERT_TRUE(r);
+            const Engine::Rect window = Window();
+            EXPECT_TRUE(r->x <= kSlack && r->y <= kSlack && r->Right() >= window.w - kSlack &&
+                        r->Bottom() >= window.h - kSlack)
+                << "the backdrop " << Describe(*r);
+        }
+    }
+
     // The tiles of a menu (a button with a caption pill "Label" under it): one caption size per row.
     void CheckCaptionSizes() {
         std::map<int, std::pair<std::string, float>>
@@ -253,6 +270,8 @@ TEST_P(ScreenLayout, EveryScreenIsWholeAndNothingAChildNeedsIsCovered) {
         if (HasFatalFailure()) return;
         CheckWidgets("opened");
         CheckCaptionSizes();
+        // A game draws its own sea over the shell's, for the camera it widens.
+        if (!world.FindWithTag("GameController")) CheckBackdrop();
         for (const Widget& w : Widgets()) {
             if (w.name == "BackButton" || w.name == "ReturnButton") backs.emplace_back(scene, w.rect);
             if (w.name == "QuitButton") quit = w.rect;
@@ -304,7 +323,7 @@ TEST_P(ScreenLayout, NoLabelOfTheMenuShowsThroughAQuestion) {
         const Engine::Color a = screen.At(static_cast<int>(on.x), static_cast<int>(on.y));
         const Engine::Color b = screen.At(static_cast<int>(beside.x), static_cast<int>(beside.y));
         const float diff = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-        EXPECT_LT(diff * 255, 16) << tile;
+        EXPECT_LT(diff * 255, 7) << tile;
         ++compared;
     }
     EXPECT_GT(compared, 0);

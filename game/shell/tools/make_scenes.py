@@ -6,14 +6,19 @@ the animator controllers they use, in one visual style. Run from anywhere; rewri
 
 Family pictures come from game/shell/GameNames.cpp, the menu tree from game/data/MenuHelper.cpp, so the
 scenes follow the code's tables; a game's tile shows its entry of the "Games" string table."""
+import math
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
-from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENUS, Scene, button, call,  # noqa: E402
-                      camera, canvas, image, read_translations, rect, round_button, stretch, text, title,
-                      ui_handler, write_json)
+from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENUS, Scene, backdrop_scale,  # noqa: E402
+                      button, call, camera, canvas, image, read_translations, rect, round_button, stretch, text,
+                      title, ui_handler, write_json)
+
+# The undersea backdrop behind every menu, 18 x 10 world units, scaled to cover every screen from 4:3 to the
+# widest sold as 21:9 (2560 x 1080, a little wider than 21:9 itself) with the menus' 10-unit-high view.
+MENU_BACKDROP_SCALE = max(backdrop_scale(18, 10), math.ceil(10 * 2560 / 1080 / 18 * 100) / 100)
 
 # ---------------------------------------------------------------------------------------------------
 # Tables read from the code
@@ -91,7 +96,7 @@ def loading_scene():
     camera(s)
     s.add("background", "Background", [{"type": "SpriteRenderer", "fields": {
         "_sprite": "backgrounds/undersea", "_sortingOrder": -1000}}, {"type": "Background"}],
-        transform={"position": [0, 0, 50], "scale": [1.02, 1.1]})
+        transform={"position": [0, 0, 50], "scale": [MENU_BACKDROP_SCALE] * 2})
     s.add("data", "DataController", [{"type": "DataController"}])
     # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
     s.use("sound", "SoundController")
