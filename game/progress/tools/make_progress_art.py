@@ -56,7 +56,7 @@ def shell(gid, top, bottom, ribs):
 def empty_shell():
     """No level yet: only the place of a shell, a dashed ghost, so that it is never taken for silver."""
     body = ('<path d="M100 26 C150 26 184 70 180 120 C178 150 160 170 132 176 L68 176 C40 170 22 150 20 120 '
-            'C16 70 50 26 100 26 Z" fill="#FFFFFF" fill-opacity="0.35" stroke="#5A2340" stroke-opacity="0.55" '
+            'C16 70 50 26 100 26 Z" fill="#FFFFFF" fill-opacity="0.6" stroke="#5A2340" '
             'stroke-width="8" stroke-dasharray="16 12" stroke-linejoin="round" stroke-linecap="round"/>')
     return svg(200, [], body)
 
