@@ -73,6 +73,10 @@ Plays Mossaria in a window. Options:
 )";
 }
 
+namespace {
+constexpr std::string_view kLinkScheme = "quillfingames";
+}  // namespace
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
@@ -110,6 +114,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         const bool takesValue = strings.count(arg) || arg == "--frames" || arg == "--seconds" ||
                                 arg == "--seed" || arg == "--monkey" || arg == "--size";
+        // The desktop entry opens a clicked link as `mossaria <link>` (its Exec line's %u): the launch link.
+        if (!takesValue && !hasInlineValue && o.url.empty() &&
+            arg.rfind(std::string(kLinkScheme) + "://", 0) == 0) {
+            o.url = arg;
+            continue;
+        }
         if (!takesValue) {
             r.error = "unknown option: " + arg;
             return r;
