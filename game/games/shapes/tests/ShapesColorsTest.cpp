@@ -75,10 +75,19 @@ TEST_F(ShapesWorld, TheRightColorsGoalsAreOpaqueInTheirOwnColour) {
         auto* sprite = goal->InnerShape()->GetComponent<Engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
         EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f) << goal->GetGameObject().Tag();
-        // The middle of the outline is filled whole: nothing of the sea behind shows through.
+        // The outline is filled whole: apart from its anti-aliased rim, no pixel of it lets the sea show
+        // through (any shape, a donut's hole included).
         const Engine::Image image = device->RasterizeSprite(sprite->Sprite().name, 64, 64);
         ASSERT_FALSE(image.Empty()) << sprite->Sprite().name;
-        EXPECT_FLOAT_EQ(image.At(32, 32).a, 1.0f) << sprite->Sprite().name;
+        int drawn = 0, seeThrough = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float a = image.At(x, y).a;
+                drawn += a > 0.05f;
+                seeThrough += a > 0.05f && a < 0.95f;
+            }
+        ASSERT_GT(drawn, 0) << sprite->Sprite().name;
+        EXPECT_LT(seeThrough, drawn / 4) << sprite->Sprite().name;
     }
 }
 
