@@ -16,8 +16,9 @@ from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENU
                       button, call, camera, canvas, image, read_translations, rect, round_button, stretch, text,
                       title, ui_handler, write_json)
 
-# The undersea backdrop behind every menu, 18 x 10 world units, scaled to cover every screen from 4:3 to the
-# widest sold as 21:9 (2560 x 1080, a little wider than 21:9 itself) with the menus' 10-unit-high view.
+# The undersea backdrop behind every menu, 18 x 10 world units, widened to cover every screen from 4:3 to the
+# widest sold as 21:9 (2560 x 1080, a little wider than 21:9 itself) with the menus' 10-unit-high view; its
+# height keeps the sand where the menus' buttons stand on it.
 MENU_BACKDROP_SCALE = max(backdrop_scale(18, 10), math.ceil(10 * 2560 / 1080 / 18 * 100) / 100)
 
 # ---------------------------------------------------------------------------------------------------
@@ -96,7 +97,7 @@ def loading_scene():
     camera(s)
     s.add("background", "Background", [{"type": "SpriteRenderer", "fields": {
         "_sprite": "backgrounds/undersea", "_sortingOrder": -1000}}, {"type": "Background"}],
-        transform={"position": [0, 0, 50], "scale": [MENU_BACKDROP_SCALE] * 2})
+        transform={"position": [0, 0, 50], "scale": [MENU_BACKDROP_SCALE, 1.1]})
     s.add("data", "DataController", [{"type": "DataController"}])
     # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
     s.use("sound", "SoundController")
