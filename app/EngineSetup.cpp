@@ -18,6 +18,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/StringTableCheck.h"
 #include "engine/render/PaintLayer.h"
 #include "engine/render/RenderComponents.h"
@@ -42,6 +43,10 @@ std::filesystem::path PlatformProfileDir(const Options& options) {
     return options.profileDir.empty() ? Engine::PlatformPaths::DefaultProfileDir()
                                       : std::filesystem::path(options.profileDir);
 }
+// --- render: the size a parent gave the window, for the next run -----------------------------------
+constexpr const char* kWindowWidthKey = "window-width";
+constexpr const char* kWindowHeightKey = "window-height";
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 800;
 }  // namespace
 
 bool InstallEngine(EngineContext& context, const Options& options) {
@@ -51,6 +56,10 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         Engine::WindowOptions wo;
         wo.fullscreen = options.fullscreen;
         wo.kiosk = options.kiosk;
+        if (options.size) {
+            wo.width = options.size->width;
+            wo.height = options.size->height;
+        }
         context.window = Engine::Window::Open(wo, error);
         if (!context.window) {
             std::fprintf(stderr,
@@ -65,7 +74,9 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         render.redrawRequested = [window] { return window->TakeRedrawRequest(); };
     } else {
         // Headless runs draw the very same frames into an image (for --screenshot and tests).
-        auto device = Engine::RenderDevice::CreateHeadless(1280, 800);
+        auto device =
+            Engine::RenderDevice::CreateHeadless(options.size ? options.size->width : kDefaultWidth,
+                                                 options.size ? options.size->height : kDefaultHeight);
         if (!device) {
             std::fprintf(stderr, "mossaria: no headless renderer could be made\n");
             return false;
@@ -140,6 +151,12 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         config.stringsDir = Engine::AssetPaths::AssetsDir() / "strings";
         context.platform = std::make_shared<Engine::PlatformServices>(*context.world, config);
     }
+    // --- render: the window takes the size remembered from the last run, unless told one -------------
+    if (context.window && !options.size)
+        if (const auto* prefs = Engine::PreferenceStore::Current()) {
+            const int w = prefs->GetInt(kWindowWidthKey, 0), h = prefs->GetInt(kWindowHeightKey, 0);
+            if (w > 0 && h > 0) context.window->Resize(w, h);
+        }
     return true;
 }
 
@@ -193,6 +210,12 @@ void RegisterEngineData(Engine::ComponentRegistry& registry) {
 }
 
 void ShutdownEngine(EngineContext& context, const Options& options) {
+    // --- render: remember the size the user gave the window --------------------------------------
+    if (int w = 0, h = 0; context.window && context.window->UserSize(w, h))
+        if (auto* prefs = Engine::PreferenceStore::Current()) {
+            prefs->SetInt(kWindowWidthKey, w);
+            prefs->SetInt(kWindowHeightKey, h);
+        }
     // --- render: the last frame as PNG ---------------------------------------------------------
     if (auto* render = context.world->GetSystem<Engine::RenderSystem>()) {
         if (!options.screenshot.empty() && render->SaveScreenshot(options.screenshot))

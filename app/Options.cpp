@@ -4,12 +4,16 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "game/data/GameCatalogue.h"
 
 namespace Mossaria {
 
 namespace {
+
+// The smallest and largest window side in pixels: a phone's narrow side, an 8K screen.
+constexpr int kMinSide = 320, kMaxSide = 8192;
 
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -28,6 +32,17 @@ bool ParseNumber(const std::string& s, T& out) {
     }
 }
 
+// "WxH", each side within what a screen can be.
+bool ParseSize(const std::string& s, ScreenSize& out) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(s.substr(0, x), w) || !ParseNumber(s.substr(x + 1), h)) return false;
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
+    out = {w, h};
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -38,6 +53,7 @@ Plays Mossaria in a window. Options:
   --fullscreen            start in full screen (F11 switches)
   --kiosk                 a child's machine: full screen, no quit button on the main menu, the window's
                           close request and F11 ignored; leaving is only through the parents' area
+  --size WxH              the window's size (headless: the image's), such as 1024x768
   --frames N              stop after N frames (30 frames are one second)
   --seconds S             stop after S seconds of game time
   --seed N                make every random draw repeatable
@@ -102,7 +118,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = strings.count(arg) || arg == "--frames" || arg == "--seconds" ||
-                                arg == "--seed" || arg == "--monkey";
+                                arg == "--seed" || arg == "--monkey" || arg == "--size";
         // The desktop entry opens a clicked link as `mossaria <link>` (its Exec line's %u): the launch link.
         if (!takesValue && !hasInlineValue && o.url.empty() &&
             arg.rfind(std::string(kLinkScheme) + "://", 0) == 0) {
@@ -147,6 +163,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = n;
+        } else if (arg == "--size") {
+            ScreenSize size;
+            if (!ParseSize(value, size)) {
+                r.error = "option --size needs WIDTHxHEIGHT in pixels, each from " +
+                          std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
+                          ", such as 1024x768, not \"" + value + "\"";
+                return r;
+            }
+            o.size = size;
         }
     }
     // Games only: any other scene would skip what leads to it (the parents' gate in front of "Help", the

@@ -7,6 +7,12 @@
 
 namespace Mossaria {
 
+/// A window or headless image size in pixels.
+struct ScreenSize {
+    int width = 0, height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -19,6 +25,7 @@ struct Options {
     std::optional<std::int64_t> frames;  // stop after this many frames
     std::optional<double> seconds;       // stop after this much game time
     std::optional<std::uint64_t> seed;
+    std::optional<ScreenSize> size;      // the window's and the headless image's size
     std::optional<std::int64_t> monkey;  // random events to send
     std::string profileDir, cloudDir, galleryDir;
     std::string start;         // a game id of the catalogue, opened from the main menu

@@ -41,6 +41,19 @@ TEST(OptionsTest, RefusesMalformedOptions) {
     }
 }
 
+TEST(OptionsTest, SizeTakesWidthByHeightWithinScreenSizes) {
+    auto r = ParseOptions({"--size", "1024x768"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.size, (ScreenSize{1024, 768}));
+    EXPECT_EQ(ParseOptions({"--size=2560x1080"}).options.size, (ScreenSize{2560, 1080}));
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.size);
+    for (const char* bad : {"1024", "1024x", "x768", "1024X768", "-1024x768", "1024x768x2", "0x0", "100x100",
+                            "99999x1080", "1024 x768", ""}) {
+        auto e = ParseOptions({"--size", bad});
+        EXPECT_NE(e.error.find("--size"), std::string::npos) << bad;
+    }
+}
+
 // The desktop entry hands a clicked link over as the only argument (Exec=mossaria %u).
 TEST(OptionsTest, ALinkAloneIsTheLaunchLink) {
     auto r = ParseOptions({"quillfingames://quillfinmossaria?DecorateTheTree"});

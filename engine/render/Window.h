@@ -9,7 +9,7 @@ class RenderDevice;
 
 struct WindowOptions {
     std::string title = "Mossaria";
-    int width = 1280;
+    int width = 1280;  // asked for; the window opens no larger than the screen's usable area
     int height = 800;
     bool fullscreen = false;
     /// A child's machine: always full screen, and the window's close request (the close button, Alt+F4, the
@@ -28,8 +28,15 @@ public:
     virtual RenderDevice& Device() = 0;
     /// True once after the window was resized, exposed or restored: the picture must be drawn again.
     virtual bool TakeRedrawRequest() = 0;
+    /// The drawable size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    /// Gives the window (when not full screen) that size in screen units, shrunk to fit the screen's
+    /// usable area, and centres it.
+    virtual void Resize(int width, int height) = 0;
+    /// True when the user changed the window's size by hand, with that size in screen units (to be
+    /// remembered for the next run); false while it has the size it opened with or was given.
+    virtual bool UserSize(int& width, int& height) const = 0;
 
     /// A real window on the desktop, or null with a message when none can be opened (no display).
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);

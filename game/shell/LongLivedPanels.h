@@ -27,6 +27,9 @@ public:
     /// The settings panel's end-of-game buttons.
     BlinkButton* RetryButton() const { return _retryButton.Get(); }
     BlinkButton* NextButton() const { return _nextButton.Get(); }
+    /// The way on once the end-of-game panel is closed: a retry or next button where the panel was.
+    BlinkButton* WayOnRetryButton() const { return _wayOnRetryButton.Get(); }
+    BlinkButton* WayOnNextButton() const { return _wayOnNextButton.Get(); }
     PopUp* Popup() const { return _popup.Get(); }
 
     /// Forwarded to UIController (bound to the panels' buttons in scene data).
@@ -44,6 +47,8 @@ public:
         v.Field("_settingsPanel", _settingsPanel);
         v.Field("_retryButton", _retryButton);
         v.Field("_nextButton", _nextButton);
+        v.Field("_wayOnRetryButton", _wayOnRetryButton);
+        v.Field("_wayOnNextButton", _wayOnNextButton);
         v.Field("_popup", _popup);
     }
 
@@ -54,6 +59,8 @@ private:
     Engine::Ref<Engine::GameObject> _settingsPanel;
     Engine::Ref<BlinkButton> _retryButton;
     Engine::Ref<BlinkButton> _nextButton;
+    Engine::Ref<BlinkButton> _wayOnRetryButton;
+    Engine::Ref<BlinkButton> _wayOnNextButton;
     Engine::Ref<PopUp> _popup;
 };
 

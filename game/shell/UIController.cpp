@@ -53,6 +53,7 @@ void UIController::LoadScene(std::string_view scene, bool soundEffect) {
     // Reloading the same scene keeps the older previous scene.
     if (active != scene) PreviousScene = active;
     RemoveSettings(soundEffect);
+    ShowWayOn(false);
     _endGame = false;
     GetWorld().LoadScene(std::string(scene));
     ConfigureSettings(scene);
@@ -140,8 +141,10 @@ void UIController::PlayUISoundEffect() {
 
 void UIController::ConfigureSettings(std::string_view scene) {
     if (Engine::GameObject* bar = _gameBar.Get()) {
-        const bool menu = scene == Utils::ScenesHelper::MainMenu || Data::MenuHelper::Find(scene) != nullptr;
-        bar->SetActive(!menu);
+        // Menus and the parents' area have a back button of their own, where the bar's return button is.
+        const bool ownBack = scene == Utils::ScenesHelper::MainMenu || scene == Utils::ScenesHelper::Help ||
+                             Data::MenuHelper::Find(scene) != nullptr;
+        bar->SetActive(!ownBack);
     }
     if (_mode == GameMode::Random) {
         ToRandomMode();

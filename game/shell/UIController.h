@@ -130,6 +130,8 @@ private:
     Engine::Routine OpenCongratsRoutine(int successes);
     const Congrats* GetCongrats(int successes);
     void UpdateCongrats(const Congrats* congrats);
+    /// Shows (or hides) the pulsing way on of a won game whose end-of-game panel is closed.
+    void ShowWayOn(bool shown);
     void UpdateSettingsButtons(bool settingsPanelOpened);
     void OpenPopUpWithMessage(std::string message, Audio::AudioIdentifier soundEffect, PopUpSprite sprite,
                               std::function<void()> action);

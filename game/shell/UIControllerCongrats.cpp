@@ -12,6 +12,11 @@
 
 namespace Quillfin::UI {
 
+namespace {
+// Seconds between two hops of the cheering axolotl: its happy clip (0.75 s) and a breath.
+constexpr float kCheerEvery = 1.0f;
+}  // namespace
+
 LongLivedPanels* UIController::Panels() {
     if (!_panels) {
         // The panels come from a template under the long-lived canvas; found once, then kept.
@@ -46,6 +51,16 @@ Engine::Routine UIController::OpenCongratsRoutine(int successes) {
             character->TriggerHappyAnimationWithLock(false);
     co_await Engine::Wait(CongratsDuration);
     CanRemoveCongrats = true;
+    // It goes on cheering, a hop a second, for as long as the child is congratulated.
+    for (;;) {
+        panels = Panels();
+        congratsPanel = panels ? panels->CongratsPanel() : nullptr;
+        if (!congratsPanel || !congratsPanel->ActiveInHierarchy()) co_return;
+        if (Engine::GameObject* axolotl = panels->Axolotl())
+            if (auto* character = axolotl->GetComponent<Animation::GameCharacter>())
+                character->TriggerHappyAnimation(false);
+        co_await Engine::Wait(kCheerEvery);
+    }
 }
 
 const Congrats* UIController::GetCongrats(int successes) {
@@ -101,12 +116,29 @@ void UIController::RemoveSettings(bool soundEffect) {
 
 void UIController::UpdateSettingsButtons(bool settingsPanelOpened) {
     if (!_endGame) return;
+    ShowWayOn(!settingsPanelOpened);
     LongLivedPanels* panels = Panels();
     if (panels) {
         BlinkButton* endGameButton = _mode == GameMode::Random ? panels->NextButton() : panels->RetryButton();
         if (endGameButton) endGameButton->Blink(settingsPanelOpened);
     }
     if (BlinkButton* settingsButton = _settingsButton.Get()) settingsButton->Blink(!settingsPanelOpened);
+}
+
+void UIController::ShowWayOn(bool shown) {
+    // A child who closed the end-of-game panel sees the game's empty sea: the button of the way on stays
+    // there, pulsing, so that no one has to read to go on.
+    LongLivedPanels* panels = Panels();
+    if (!panels) return;
+    BlinkButton* retry = panels->WayOnRetryButton();
+    BlinkButton* next = panels->WayOnNextButton();
+    BlinkButton* wanted = _mode == GameMode::Random ? next : retry;
+    for (BlinkButton* button : {retry, next}) {
+        if (!button) continue;
+        const bool on = shown && button == wanted;
+        button->GetGameObject().SetActive(on);
+        button->Blink(on);
+    }
 }
 
 }  // namespace Quillfin::UI

@@ -24,6 +24,9 @@ CORAL = "#ff7f6e"
 DEEP = "#1a7fc2"  # the open sea behind every screen
 WHITE = "#ffffff"
 PRESSED = "#d8d0e0"  # a button's tint while a finger is on it
+# The veil behind a panel or question: the screen below shows only as a shade, so that no label of it reads
+# through (a white caption under it differs by at most a few levels from the veil around it: not seen).
+VEIL = "#10305afa"
 
 # The main menu's tiles, in their order; the parents' area shows its tabs in the same order.
 TOP_MENUS = ["ShapesMenu", "TheRightPictureMenu", "NumbersMenu", "LettersMenu", "PuzzlesMenu",

@@ -53,6 +53,21 @@ def shell(gid, top, bottom, ribs):
     return svg(200, defs, body)
 
 
+def empty_shell():
+    """No level yet: only the place of a shell, a dashed ghost, so that it is never taken for silver."""
+    body = ('<path d="M100 26 C150 26 184 70 180 120 C178 150 160 170 132 176 L68 176 C40 170 22 150 20 120 '
+            'C16 70 50 26 100 26 Z" fill="#FFFFFF" fill-opacity="0.6" stroke="#5A2340" '
+            'stroke-width="8" stroke-dasharray="16 12" stroke-linejoin="round" stroke-linecap="round"/>')
+    return svg(200, [], body)
+
+
+def silver_shell():
+    """Silver: a cool, shining metal, darker than the empty place and bluer than bronze, with sparkles."""
+    text = shell("silver", "#F4F8FF", "#6F7F9E", "#4E5C78")
+    sparkles = star(160, 40, 20, "#FFFFFF") + star(34, 150, 14, "#FFFFFF")
+    return text.replace("</svg>", sparkles + "</svg>")
+
+
 def crown():
     defs = [grad("gold", "#FFE27A", "#F2A93B")]
     body = (f'<path d="M28 150 L20 58 L66 98 L100 36 L134 98 L180 58 L172 150 Z" fill="url(#gold)" {stroke()}/>'
@@ -65,9 +80,9 @@ def crown():
 
 
 LEVELS = {
-    "shell_none": shell("pale", "#F4F1F6", "#C9C2D3", "#B3A9C2"),
-    "shell_bronze": shell("bronze", "#F6C08A", "#B8692F", "#9A5424"),
-    "shell_silver": shell("silver", "#FFFFFF", "#AEB9CC", "#8F9BB2"),
+    "shell_none": empty_shell(),
+    "shell_bronze": shell("bronze", "#E9A56E", "#9C5226", "#7A3F1C"),
+    "shell_silver": silver_shell(),
     "shell_gold": crown(),
 }
 

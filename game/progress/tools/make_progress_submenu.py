@@ -22,8 +22,9 @@ def main():
         stretch(), {"type": "Canvas", "fields": {"_sortingOrder": 1}},
         {"type": "ProgressMenuController", "fields": {"_canvas": "menu", "_subMenu": "panel",
                                                       "_slider": "slider", "_buttonCrown": "crown"}}])
-    # The panel hangs below the button, towards the middle of the screen.
-    s.add("panel", "ProgressPanel", [box(0, 10, 560, 220, (1, 1), (1, 0)), image("ui/panel", keep=False)],
+    # The button sits in the bottom right corner: the panel stands on it, right edges aligned, so that it
+    # opens inside the screen.
+    s.add("panel", "ProgressPanel", [box(0, -10, 560, 220, (1, 0), (1, 1)), image("ui/panel", keep=False)],
           parent="menu", active=False)
     s.add("panel-shell", "Level", [box(40, 0, 150, 150, (0, 0.5), (0, 0.5)),
                                    image("progress/shell_none", raycast=False)], parent="panel")

@@ -14,11 +14,17 @@ from scenegen import (CORAL, SCENES, TEMPLATES, Scene, button, call, camera, can
                       stretch, text, title, ui_handler)
 
 
+def row_centre(width):
+    """Right of the mascot, but never past the right edge of the narrowest screen (4:3: 720 reference
+    pixels from the middle), 20 pixels kept free."""
+    return min(300, 700 - width / 2)
+
+
 def row(s, kind, kind_button, outfits, y):
     rid = f"{kind.lower()}-row"
     size, gap = 96, 8
     width = len(outfits) * size + (len(outfits) - 1) * gap
-    s.add(rid, f"{kind}Row", [rect(300, y, width, size), {"type": "ToggleGroup"},
+    s.add(rid, f"{kind}Row", [rect(row_centre(width), y, width, size), {"type": "ToggleGroup"},
                               {"type": "HorizontalLayout", "fields": {"_spacing": gap}},
                               {"type": "WardrobeOutfitList"}], parent="canvas")
     for outfit in outfits:

@@ -9,7 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
-from scenegen import (ANIMATIONS, CORAL, INK, LANGUAGES, PILL, SCENES, TEMPLATES, TOP_MENUS, Scene,  # noqa: E402
+from scenegen import (ANIMATIONS, CORAL, INK, LANGUAGES, PILL, SCENES, TEMPLATES, TOP_MENUS, VEIL, Scene,  # noqa: E402
                       button, call, camera, image, rect, round_button, span, text, title, ui_handler, write_json)
 
 CARD = "#ffffffee"
@@ -26,7 +26,7 @@ def gate():
                                    {"type": "UISecurity", "fields": {"_answers": [f"box{i}" for i in range(4)]}}],
           active=False)
     # A dim sea over everything: a press outside the card goes nowhere.
-    f.add("backdrop", "Backdrop", [span(), image(color="#0b2a4acc")], parent="gate")
+    f.add("backdrop", "Backdrop", [span(), image(color=VEIL)], parent="gate")
     f.add("card", "Card", [rect(0, 0, 1520, 880, (0.5, 0.5)), image(color=CARD, radius=70)], parent="gate")
     f.add("close", "CloseButton", [rect(-14, 14, 130, 130, (1, 0), (0.5, 0.5)), image("settings/close"),
                                    button([call("gate", "UISecurity", "OnClose")])], parent="card")
@@ -209,9 +209,10 @@ def help_scene():
     round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 30, [call("handler", "UIHandler", "LoadMenu")],
                  (0, 0))
     title(s, "canvas", table="UI", entry="help-title", y=30, size=84, height=110)
+    # The tabs sit below the back button's corner (40 to 190 from the top): at 4:3 the first reaches under it.
     for i, entry in enumerate(SECTIONS):
         x = (i - 1.5) * 330
-        s.add(f"tab-{i}", f"Tab-{entry}", [rect(x, 150, 310, 84, (0.5, 0)), image(color=PILL, radius=42),
+        s.add(f"tab-{i}", f"Tab-{entry}", [rect(x, 190, 310, 80, (0.5, 0)), image(color=PILL, radius=40),
                                            button([call("canvas", "HelpPages", "ShowPage", i)])], parent="canvas")
         s.add(f"tab-{i}-text", "Text", [span(), text("", 38, INK, True, "UI", entry)], parent=f"tab-{i}")
     s.add("card", "Card", [span((0, 0), (1, 1), (-120, -300), (0, 125)), image(color=CARD, radius=60)],

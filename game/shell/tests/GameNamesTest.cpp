@@ -13,6 +13,7 @@
 #include "engine/platform/StringTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/data/GameCatalogue.h"
 #include "game/shell/GameNames.h"
 
@@ -137,6 +138,23 @@ TEST_F(ShellWorld, AnIdWithoutANameShowsItselfAndStillFollowsTheLanguage) {
     ASSERT_TRUE(strings.service.SelectLocale("de"));
     world->RunFrames(2);
     EXPECT_EQ(text.Text(), "Die Fische");
+}
+
+// A tile shows what its game is about: the fish to feed and the snowman to make, not their families' picture.
+TEST_F(ShellWorld, TheFishAndTheSnowmanShowOnTheirOwnTiles) {
+    ASSERT_TRUE(StartToMainMenu());
+    const std::pair<const char*, const char*> games[] = {{"FeedTheFish", "PlayWithOurFriendsMenu"},
+                                                         {"MakeASnowman", "EventsMenu"}};
+    for (const auto& [game, menu] : games) {
+        SCOPED_TRACE(game);
+        world->LoadScene(menu);
+        ASSERT_TRUE(RunUntilScene(menu, 2));
+        Engine::GameObject* tile = world->Find(std::string("game-") + game);
+        ASSERT_NE(tile, nullptr);
+        auto* picture = tile->GetComponent<Engine::UIImage>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Sprite().name, std::string("tiles/games/") + game);
+    }
 }
 
 }  // namespace

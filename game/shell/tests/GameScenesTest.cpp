@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ShellFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/AssetPaths.h"
 #include "game/data/DataController.h"
 #include "game/shell/BlinkButton.h"
@@ -82,6 +83,79 @@ TEST_F(GameScenes, APlaceholderCheersButCountsNoSuccess) {
     // The way back still works.
     ASSERT_TRUE(Tap("ReturnButton"));
     EXPECT_TRUE(RunUntilScene("NumbersMenu", 1));
+}
+
+// After a win, once the child closes the end-of-game panel, the way on stays where the panel was, pulsing:
+// retry in simple mode, next in random mode; it goes with the scene it belonged to.
+TEST_F(GameScenes, AClosedEndOfGamePanelLeavesTheWayOnPulsingWhereItWas) {
+    ASSERT_TRUE(StartToMainMenu());
+    UIController* ui = UIController::Instance();
+    for (const bool random : {false, true}) {
+        SCOPED_TRACE(random ? "random mode" : "simple mode");
+        if (random) {
+            ui->RandomMode();
+            for (int i = 0;
+                 i < 90 && (world->ActiveSceneName() == "MainMenu" || !world->PendingScene().empty()); ++i)
+                world->Tick();
+            world->RunFrames(20);
+        } else {
+            Open("TheRightShape");
+        }
+        const std::string game = world->ActiveSceneName();
+        ui->OpenCongrats(1);
+        world->RunFrames(static_cast<int>(UIController::CongratsDuration * 30) + 5);
+        ui->RemoveCongrats();
+        world->RunFrames(5);
+        ASSERT_NE(world->Find("SettingsPanel"), nullptr);
+        EXPECT_EQ(world->Find("WayOnRetryButton"), nullptr) << "hidden while the panel is open";
+        ASSERT_TRUE(Tap("SettingsCloseButton"));
+        world->RunFrames(5);
+        ASSERT_EQ(world->Find("SettingsPanel"), nullptr);
+        const char* wanted = random ? "WayOnNextButton" : "WayOnRetryButton";
+        const char* other = random ? "WayOnRetryButton" : "WayOnNextButton";
+        Engine::GameObject* way = world->Find(wanted);
+        ASSERT_NE(way, nullptr) << wanted;
+        EXPECT_EQ(world->Find(other), nullptr);
+        EXPECT_TRUE(way->GetComponent<Quillfin::UI::BlinkButton>()->IsBlinking());
+        // Opening the panel again takes it away; closing brings it back.
+        ASSERT_TRUE(Tap("SettingsButton"));
+        EXPECT_EQ(world->Find(wanted), nullptr);
+        ui->RemoveSettings(true);
+        ASSERT_NE(world->Find(wanted), nullptr);
+        ASSERT_TRUE(Tap(wanted));
+        for (int i = 0; i < 90 && (world->ActiveSceneName() == game && world->PendingScene().empty()); ++i)
+            world->Tick();
+        world->RunFrames(40);
+        EXPECT_EQ(world->Find(wanted), nullptr) << "gone with its game";
+        UIController::Instance()->LoadScene("MainMenu", false);
+        ASSERT_TRUE(RunUntilScene("MainMenu", 2));
+        ui->SimpleMode();
+    }
+}
+
+// The congratulations last as long as the child looks at them: the axolotl hops all along, not once.
+TEST_F(GameScenes, TheAxolotlCheersForAsLongAsTheCongratulationsAreUp) {
+    ASSERT_TRUE(StartToMainMenu());
+    Open("TheRightShape");
+    UIController::Instance()->OpenCongrats(1);
+    world->Tick();
+    Engine::GameObject* axolotl = world->Find("CongratsAxolotl");
+    ASSERT_NE(axolotl, nullptr);
+    auto* animator = axolotl->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    // Seven seconds, counted a second at a time: a hop in every one of them.
+    for (int second = 0; second < 7; ++second) {
+        int happy = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            world->Tick();
+            happy += animator->IsInState("Happy");
+        }
+        EXPECT_GT(happy, 10) << "second " << second;
+    }
+    // Dismissed, it stops.
+    UIController::Instance()->RemoveCongrats();
+    world->RunFrames(60);
+    EXPECT_EQ(world->Find("CongratsAxolotl"), nullptr);
 }
 
 }  // namespace

@@ -6,14 +6,20 @@ the animator controllers they use, in one visual style. Run from anywhere; rewri
 
 Family pictures come from game/shell/GameNames.cpp, the menu tree from game/data/MenuHelper.cpp, so the
 scenes follow the code's tables; a game's tile shows its entry of the "Games" string table."""
+import math
 import pathlib
 import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "tools" / "scenegen"))
-from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENUS, Scene, button, call,  # noqa: E402
-                      camera, canvas, image, read_translations, rect, round_button, stretch, text, title,
-                      ui_handler, write_json)
+from scenegen import (ANIMATIONS, CORAL, DEEP, INK, PILL, ROOT, SCENES, TOP_MENUS, Scene, backdrop_scale,  # noqa: E402
+                      button, call, camera, canvas, image, read_translations, rect, round_button, stretch, text,
+                      title, ui_handler, write_json)
+
+# The undersea backdrop behind every menu, 18 x 10 world units, widened to cover every screen from 4:3 to the
+# widest sold as 21:9 (2560 x 1080, a little wider than 21:9 itself) with the menus' 10-unit-high view; its
+# height keeps the sand where the menus' buttons stand on it.
+MENU_BACKDROP_SCALE = max(backdrop_scale(18, 10), math.ceil(10 * 2560 / 1080 / 18 * 100) / 100)
 
 # ---------------------------------------------------------------------------------------------------
 # Tables read from the code
@@ -91,7 +97,7 @@ def loading_scene():
     camera(s)
     s.add("background", "Background", [{"type": "SpriteRenderer", "fields": {
         "_sprite": "backgrounds/undersea", "_sortingOrder": -1000}}, {"type": "Background"}],
-        transform={"position": [0, 0, 50], "scale": [1.02, 1.1]})
+        transform={"position": [0, 0, 50], "scale": [MENU_BACKDROP_SCALE, 1.1]})
     s.add("data", "DataController", [{"type": "DataController"}])
     # The long-lived sounds: one Audio child per identifier, generated from the audio catalogue.
     s.use("sound", "SoundController")
@@ -165,17 +171,28 @@ def fitted(caption, width, largest=38):
     return max(26, min(largest, int((width - 36) / (0.56 * len(caption)))))
 
 
+def caption_size(table, entry, width, caption=""):
+    """The size at which a bound caption fits in `width` in its longest translation."""
+    return fitted(max(TRANSLATIONS.get((table, entry), [caption]), key=len), width)
+
+
+def row_sizes(places, sizes):
+    """One caption size per row of tiles (the smallest of the row), so that a row's captions match."""
+    rows = {}
+    for (_, y), size in zip(places, sizes):
+        rows[y] = min(rows.get(y, size), size)
+    return [rows[y] for _, y in places]
+
+
 def tile(s, oid, parent, x, y, size, sprite, calls, caption, table=None, entry=None, component=None, new=True,
-         width=None):
+         width=None, font=None):
     comps = [rect(x, y, size, size, (0.5, 0), (0.5, 0)), image(sprite), button(calls)]
     if component:
         comps.append(component)
     s.add(oid, oid, comps, parent=parent)
     width = width or size + 56
-    # A bound caption is sized for its longest translation.
-    longest = max(TRANSLATIONS.get((table, entry), [caption]), key=len)
-    label(s, f"{oid}-label", oid, caption, size + 6, width=width, size=fitted(longest, width), table=table,
-          entry=entry)
+    font = font or caption_size(table, entry, width, caption)
+    label(s, f"{oid}-label", oid, caption, size + 6, width=width, size=font, table=table, entry=entry)
     if new:
         badge(s, f"{oid}-new", oid, oid)
 
@@ -186,19 +203,25 @@ def main_menu():
     ui_handler(s)
     canvas(s, "canvas", "MainMenuCanvas", 1)
     title(s, "canvas", "Mossaria", "General", "full-game-name", y=30, size=120)
-    places, _ = grid(len(TOP_MENUS), 230, 320, 110, 190)
-    for menu, (x, y) in zip(TOP_MENUS, places):
-        tile(s, menu, "canvas", x, y, 230, f"tiles/menus/{menu}", [call(menu, "ToMenuButton", "Onclick")],
+    # Five tiles and their captions fit across the narrowest screen (4:3, 1440 reference pixels).
+    size, gap = 220, 276
+    places, _ = grid(len(TOP_MENUS), size, gap, 110, 190)
+    fonts = row_sizes(places, [caption_size("UI", menu_entry(m), gap - 16) for m in TOP_MENUS])
+    for menu, (x, y), font in zip(TOP_MENUS, places, fonts):
+        tile(s, menu, "canvas", x, y, size, f"tiles/menus/{menu}", [call(menu, "ToMenuButton", "Onclick")],
              "", "UI", menu_entry(menu),
-             {"type": "ToMenuButton", "fields": {"_menuName": menu, "_new": f"{menu}-new"}})
+             {"type": "ToMenuButton", "fields": {"_menuName": menu, "_new": f"{menu}-new"}}, width=gap - 16,
+             font=font)
     # Play modes at the bottom: the child picks (simple) or lets the sea pick (random).
     round_button(s, "simple", "SimpleModeButton", "canvas", "buttons/simple_mode", -190, -40,
                  [call("handler", "UIHandler", "SimpleMode")], (0.5, 1), size=170)
     round_button(s, "random", "RandomModeButton", "canvas", "buttons/random_mode", 190, -40,
                  [call("handler", "UIHandler", "RandomMode")], (0.5, 1), size=170)
-    # Leaving asks first; the parents' area is behind the gate of the long-lived user interface.
-    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, 40,
-                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0), extra=[{"type": "HiddenInKiosk"}])
+    # Leaving asks first. Bottom left, away from the corner where every other screen has its back button:
+    # a second tap on back must not land on it. A kiosk goes without it.
+    round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, -40,
+                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 1), extra=[{"type": "HiddenInKiosk"}])
+    # The parents' area is behind the gate of the long-lived user interface.
     round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40,
                  [call("handler", "UIHandler", "OpenHelp")], (1, 0))
     # The wardrobe, with a badge while an outfit is new (the badge component shows or hides itself).
@@ -227,24 +250,30 @@ def menu_scene(menu, menus, games):
     parent = parent_of(menu, menus)
     back = [call("handler", "UIHandler", "LoadScene", parent)] if parent else [call("handler", "UIHandler", "LoadMenu")]
     round_button(s, "back", "BackButton", "canvas", "buttons/back", 40, 40, back, (0, 0))
-    size = 270 if len(items) <= 5 else 230 if len(items) <= 8 else 210
-    gap = 370 if len(items) <= 5 else 320 if len(items) <= 8 else 300
+    # A row of n tiles with their captions (gap - 16 wide) takes n * gap - 16: at most 1400 of the 1440
+    # reference pixels of the narrowest screen (4:3).
+    longest_row = len(items) if len(items) <= 5 else (len(items) + 1) // 2
+    size = 270 if len(items) <= 4 else 250 if len(items) == 5 else 230 if len(items) <= 8 else 210
+    gap = min(370 if len(items) <= 5 else 320, (1400 + 16) // longest_row)
     rows = 1 if len(items) <= 5 else 2
     # Centred in the water between the title and the sand.
     block = rows * (size + 70) + (rows - 1) * 40
     places, _ = grid(len(items), size, gap, 110, 200 + (760 - block) // 2)
-    for i, ((x, y), item) in enumerate(zip(places, items)):
+    fonts = row_sizes(places, [caption_size("UI", menu_entry(item), gap - 16) if kind == "Menu"
+                               else caption_size(GAME_NAMES, item, gap - 16) for item in items])
+    for i, ((x, y), item, font) in enumerate(zip(places, items, fonts)):
         oid = f"{item}" if kind == "Menu" else f"game-{item}"
         if kind == "Menu":
             tile(s, oid, "canvas", x, y, size, f"tiles/menus/{item}", [call(oid, "ToMenuButton", "Onclick")],
                  "", "UI", menu_entry(item),
-                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16)
+                 {"type": "ToMenuButton", "fields": {"_menuName": item, "_new": f"{oid}-new"}}, width=gap - 16,
+                 font=font)
         else:
             # A game with a tile picture of its own shows it; the others their family's.
             own = ROOT / "assets" / "sprites" / "tiles" / "games" / f"{item}.svg"
             picture = f"tiles/games/{item}" if own.exists() else f"tiles/families/{games[item]}"
             tile(s, oid, "canvas", x, y, size, picture,
-                 [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16,
+                 [call(oid, "GameInMenuButton", "OnClick")], "", GAME_NAMES, item, width=gap - 16, font=font,
                  component={"type": "GameInMenuButton", "fields": {
                      "_gameName": item, "_new": f"{oid}-new", "_achievementSprite": f"{oid}-shell"}})
             # The level reached in the game, at the tile's bottom left (the button sets its picture).

@@ -8,12 +8,12 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "tools" / "scenegen"))
-from scenegen import (INK, SCENES, TEMPLATES, WHITE, Scene, box, button, call, camera, canvas, image,  # noqa: E402
-                      round_button, stretch, ui_handler)
+from scenegen import (INK, SCENES, TEMPLATES, VEIL, WHITE, Scene, box, button, call, camera, canvas,  # noqa: E402
+                      image, round_button, stretch, ui_handler)
 
 CENTRE = (0.5, 0.5)
 
-DIM = "#10305acc"       # the veil behind a panel: the game shows through, untouchable
+DIM = VEIL  # the veil behind a panel: the screen below is only a shade, untouchable
 
 
 def blink(oid):
@@ -28,7 +28,8 @@ def long_lived_panels():
         "_congratsList": [{"Id": name, "AchievementType": level, "Panel": "congrats-" + name.lower()}
                           for name, level, _ in levels],
         "_congratsPanel": "congrats", "_axolotl": "congrats-axolotl", "_settingsPanel": "settings",
-        "_retryButton": "retry", "_nextButton": "next", "_popup": "popup"}}])
+        "_retryButton": "retry", "_nextButton": "next", "_wayOnRetryButton": "way-on-retry",
+        "_wayOnNextButton": "way-on-next", "_popup": "popup"}}])
 
     # The congratulations: a touch anywhere dismisses them once they allow it.
     f.add("congrats", "CongratsPanel", [stretch(), image(color=DIM, raycast=True),
@@ -47,6 +48,13 @@ def long_lived_panels():
     # Where the wardrobe's pieces go: both over the whole mascot, whose frame the pieces share.
     f.add("congrats-axolotl-body", "Body", [stretch()], parent="congrats-axolotl")
     f.add("congrats-axolotl-head", "Head", [stretch()], parent="congrats-axolotl")
+
+    # Once the end-of-game panel is closed, its retry (or, in random mode, next) button stays where the
+    # panel was, large and pulsing: the way on, without reading.
+    for oid, name, method in (("retry", "WayOnRetryButton", "Retry"), ("next", "WayOnNextButton", "Next")):
+        round_button(f, f"way-on-{oid}", name, "panels", f"buttons/{oid}", 0, 0,
+                     [call("panels", "LongLivedPanels", method)], CENTRE, size=300, active=False,
+                     extra=blink(f"way-on-{oid}"))
 
     # The settings panel; at the end of a game it is the end-of-game panel.
     f.add("settings", "SettingsPanel", [stretch(), image(color=DIM, raycast=True)], parent="panels",

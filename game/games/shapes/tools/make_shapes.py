@@ -70,12 +70,13 @@ SHAPES = {
                              (-28, 28), (-86, 28), (-86, -28), (-28, -28)]), "#00BBF9", 98),
 }
 
-# name: (tag, colour, voice identifier)
+# name: (tag, colour, voice identifier). Only colours a child of three names, each far from the others as the
+# eye sees them (no rose beside pink); the voice says the name.
 COLORS = {
-    "blue": ("Tag21", "#2F80ED", 74), "green": ("Tag22", "#27AE60", 75), "pink": ("Tag23", "#FF8AC8", 76),
-    "purple": ("Tag24", "#8E44AD", 77), "red": ("Tag25", "#EB3B3B", 78), "rose": ("Tag26", "#FF5E8E", 79),
+    "blue": ("Tag21", "#1E6FE0", 74), "green": ("Tag22", "#2BA84A", 75), "pink": ("Tag23", "#FF8AC8", 76),
+    "purple": ("Tag24", "#8E44AD", 77), "red": ("Tag25", "#E53030", 78),
     "yellow": ("Tag27", "#FFD60A", 80), "orange": ("Tag28", "#FF8C1A", 91), "white": ("Tag29", "#FFFFFF", 99),
-    "black": ("Tag30", "#2B2B2B", 100), "grey": ("Tag31", "#9AA5B1", 101), "brown": ("Tag32", "#8B5A2B", 102),
+    "black": ("Tag30", "#222222", 100), "gray": ("Tag31", "#9AA5B1", 101), "brown": ("Tag32", "#8B5A2B", 102),
 }
 
 
@@ -119,6 +120,16 @@ def outline_svg(path):
             f'stroke-dasharray="18 10" stroke-linecap="round"/></g></svg>\n')
 
 
+def solid_svg(path):
+    """The colour game's goal: filled whole in white, so that its tint shows the colour itself and the
+    water never shows through, with a dark ring that keeps white and black goals apart from the sea."""
+    even = ' fill-rule="evenodd"' if path.count("Z") > 1 else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 230 230" width="230" height="230">'
+            f'<g transform="translate(115 115)">'
+            f'<path d="{path}" fill="#FFFFFF" stroke="#0B2440" stroke-width="12" stroke-linejoin="round"{even}/>'
+            f'</g></svg>\n')
+
+
 def rounded(x0, y0, x1, y1, r):
     return (f"M{x0 + r} {y0} H{x1 - r} A{r} {r} 0 0 1 {x1} {y0 + r} V{y1 - r} A{r} {r} 0 0 1 {x1 - r} {y1} "
             f"H{x0 + r} A{r} {r} 0 0 1 {x0} {y1 - r} V{y0 + r} A{r} {r} 0 0 1 {x0 + r} {y0} Z")
@@ -147,6 +158,8 @@ def write_art():
             f.write(piece_svg(name, path, "#F2F2F2"))
         with open(os.path.join(SPRITES, f"{name}_outline.svg"), "w") as f:
             f.write(outline_svg(path))
+        with open(os.path.join(SPRITES, f"{name}_solid.svg"), "w") as f:
+            f.write(solid_svg(path))
     # The frame round the play area: a thin border, so that the row of outlines fits inside it.
     with open(os.path.join(SPRITES, "frame.svg"), "w") as f:
         f.write(frame_svg(1560, 930, 36))
@@ -170,7 +183,7 @@ PLAY_AREA = (-5.15, -3.5, 5.15, 4.1)
 BACKDROP = (18, 10)
 
 
-def goal_template(s, name):
+def goal_template(s, name, solid=False):
     tag, _, _, _ = SHAPES[name]
     gid = f"goal-{name}"
     s.add(gid, f"Goal {name}", [
@@ -179,7 +192,8 @@ def goal_template(s, name):
         {"type": "BoxCollider2D", "fields": {"_size": [2.2, 2.2], "_isTrigger": True}},
         {"type": "Animator", "fields": {"_controller": "appear"}}], tag=tag, template=True)
     s.add(f"{gid}-outline", "Outline", [
-        {"type": "SpriteRenderer", "fields": {"_sprite": f"shapes/{name}_outline", "_sortingOrder": 1}}],
+        {"type": "SpriteRenderer", "fields": {"_sprite": f"shapes/{name}_{'solid' if solid else 'outline'}",
+                                              "_sortingOrder": 1}}],
         parent=gid)
     s.add(f"{gid}-sparkles", "Sparkles", [scenegen.particles(
         burst=40, color2="#FFF3A0", lifetime=0.9, speed=3.2, size=0.2, radius=0.7, duration=0.3, gravity=1.5,
@@ -232,7 +246,8 @@ def scene(game, controller, white, extra_fields=None):
                                           radius=6, duration=0.6, rate=60, gravity=0.5, order=40, maximum=300),
         area=PLAY_AREA, background_scale=[scenegen.backdrop_scale(*BACKDROP, PLAY_AREA)] * 2)
     fields = s.controller_fields
-    fields["PossibleGoals"] = scenegen.template_list(s, SHAPES, goal_template)
+    # The colour game's goals are tinted: filled whole, they show their colour as it is.
+    fields["PossibleGoals"] = scenegen.template_list(s, SHAPES, lambda s_, n: goal_template(s_, n, white))
     fields["PossibleShapes"] = scenegen.template_list(s, SHAPES, lambda s_, n: shape_template(s_, n, white))
     fields.update(extra_fields or {})
     s.write(scenegen.SCENES / f"{game}.json",
