@@ -47,16 +47,26 @@ def write(path, text):
     path.write_text(text)
 
 
+def tile_list(chars, colour, asked):
+    """Cards of a list under the mermaid's bubble, which asks for one of them."""
+    glyph = lambda ch, i, scale: (f'<g transform="translate({-50 * scale} {-70 * scale}) scale({scale})">'  # noqa: E731
+                                  f'{art.glyph_body(ch, art.GLYPH_COLOURS[(i * 3) % len(art.GLYPH_COLOURS)])}</g>')
+    bubble = (f'<ellipse cx="196" cy="86" rx="62" ry="50" fill="#FFFFFF" stroke="{art.INK}" stroke-width="6"/>'
+              f'<circle cx="138" cy="134" r="8" fill="#FFFFFF" stroke="{art.INK}" stroke-width="5"/>'
+              f'<g transform="translate(196 86)">{glyph(asked, chars.index(asked), 0.55)}</g>')
+    cards_ = "".join(art.mini_card(70 + 80 * i, 210 + (i % 2) * 10, (-8, 4, 10)[i], glyph(ch, i, 0.5))
+                     for i, ch in enumerate(chars))
+    return art.tile(colour, cards_ + bubble)
+
+
 def write_tiles():
-    def digits_tile(chars, colour):
-        return art.tile_series(chars, colour)
-    write(cards.TILES / "CountWithCards.svg", digits_tile("123", "#FFC4A3"))
-    write(cards.TILES / "AlphabetWithCardsAI.svg", digits_tile("ABI", "#C9B6FF"))
-    write(cards.TILES / "AlphabetWithCardsJR.svg", digits_tile("JKR", "#9BD7F5"))
-    write(cards.TILES / "AlphabetWithCardsSZ.svg", digits_tile("STZ", "#B9F3C4"))
+    write(cards.TILES / "CountWithCards.svg", tile_list("123", "#FFC4A3", "2"))
+    write(cards.TILES / "AlphabetWithCardsAI.svg", tile_list("ABI", "#C9B6FF", "A"))
+    write(cards.TILES / "AlphabetWithCardsJR.svg", tile_list("JKR", "#9BD7F5", "K"))
+    write(cards.TILES / "AlphabetWithCardsSZ.svg", tile_list("STZ", "#B9F3C4", "Z"))
     # Three fish and the card of three.
-    fish, defs = pairs_art.small(art.animal_fish, 0.34)
-    school = "".join(f'<g transform="translate({x} {y})">{fish}</g>' for x, y in ((70, 80), (130, 64), (190, 84)))
+    fish, defs = pairs_art.small(art.animal_fish, 0.5)
+    school = "".join(f'<g transform="translate({x} {y})">{fish}</g>' for x, y in ((72, 86), (150, 66), (228, 86)))
     three = f'<g transform="translate(-25 -35) scale(0.5)">{art.glyph_body("3", "#4D96FF")}</g>'
     write(cards.TILES / "CountTo9.svg", art.tile("#FFE08A", school + art.mini_card(150, 200, 6, three), defs))
 
