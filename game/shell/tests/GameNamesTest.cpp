@@ -83,7 +83,7 @@ TEST_F(ShellWorld, ALanguageChangeRenamesTheGameOnEveryScreenThatShowsIt) {
     } cases[] = {
         {"TheRightPictureMenu", "game-FindCouples6", "Label", "Find pairs 6",
          "Les paires 6"},                                     // a menu's tile
-        {"Memory12", "Title", "", "Memory 12", "Memory 12"},  // the placeholder (the same name in French)
+        {"MakeASnowman", "Title", "", "Make a snowman", "Bonhomme de neige"},  // the placeholder
         {"HideNSeekSun", "Title", "", "Hide and seek: sun", "Cache-cache soleil"},
         {"Help", "TheRightShape", "Name", "The right shape", "La bonne forme"},  // the parents' board
     };
