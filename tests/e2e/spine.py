@@ -100,6 +100,7 @@ def first_run(exe, profile):
     # cheers on a tap without counting one (only a game's end counts).
     game.goto("EventsMenu", "EventsMenu")
     game.goto("game-MakeASnowman", "MakeASnowman")
+    game.ok(do="advance", frames=25)  # the curtain opens again
     expect(game.get("Count", "UIText", "_text") == "3", "the placeholder does not show the stored successes")
     for _ in range(3):
         game.ok(do="click", name="CheerButton")
