@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -81,8 +82,7 @@ int main(int argc, char** argv) {
     int couples = 0;
     for (int guard = 0; guard < 60 * Engine::World::kFrameRate; ++guard) {
         auto* game = Quillfin::Utils::ObjectsHelper::GetGameController<Cards::FindCouplesController>();
-        if (!game) break;
-        if (game->IsInitialized() && !game->CardsLeft().empty()) {
+        if (game && game->IsInitialized() && !game->CardsLeft().empty()) {
             Cards::Card* a = game->CardsLeft().front().Get();
             Cards::Card* b = nullptr;
             for (const auto& c : game->CardsLeft())
@@ -96,11 +96,16 @@ int main(int argc, char** argv) {
                     frame();
             }
         }
-        if (game->CardsLeft().empty()) break;
+        if (couples == 6) break;
         frame();
     }
     for (int i = 0; i < 3 * Engine::World::kFrameRate; ++i)
         frame();
+    if (std::getenv("BENCH_SPLIT") && ms.size() > 160) {
+        std::vector<double> deal(ms.begin(), ms.begin() + 160), play(ms.begin() + 160, ms.end());
+        std::printf("deal: median %.2f p99 %.2f; play: median %.2f p99 %.2f\n", Percentile(deal, 0.5),
+                    Percentile(deal, 0.99), Percentile(play, 0.5), Percentile(play, 0.99));
+    }
     std::printf("FindCouples12 %dx%d, %d couples, %zu frames: median %.2f ms, p99 %.2f ms\n", kWidth, kHeight,
                 couples, ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.99));
     return couples == 6 ? 0 : 1;

@@ -87,14 +87,24 @@ def write_animations():
                                                       {"time": 0.4, "value": 1.25},
                                                       {"time": 1.5, "value": 1.2, "ease": "easeIn"},
                                                       {"time": 2.0, "value": 0}]},
-                       {"property": "rotation", "keys": [{"time": 1.5, "value": 0}, {"time": 2.0, "value": 180}]}])
+                       ])
+    # A pair turns together, often beside the last pair: they swell and shrink away without spinning, which
+    # the software renderer draws at a fraction of the cost.
+    clip("couple-turn", "Turn of a paired card: it swells in its sparkles for 2 s, then shrinks away.", 2.0,
+         face(True) + [{"property": "scale", "keys": [{"time": 0, "value": 1, "ease": "easeOut"},
+                                                      {"time": 0.4, "value": 1.25},
+                                                      {"time": 1.5, "value": 1.2, "ease": "easeIn"},
+                                                      {"time": 2.0, "value": 0}]},
+                       {"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.4,
+                                                                                        "value": [0, 0.2]},
+                                                         {"time": 2.0, "value": [0, 0.2]}]}])
     cards.controller(
         "cards-couple", "A couples card: dealt face down, shown for good, lifted while selected, turned away.",
         "Unseen",
         [{"name": "Unseen", "clip": "cards-unseen"}, {"name": "Initialize", "clip": "cards-deal"},
          {"name": "Back", "clip": "cards-down"}, {"name": "Show", "clip": "cards-show"},
          {"name": "Up", "clip": "cards-up"}, {"name": "Selected", "clip": "cards-selected"},
-         {"name": "Deselect", "clip": "cards-deselected"}, {"name": "Turn", "clip": "cards-turn-up"}],
+         {"name": "Deselect", "clip": "cards-deselected"}, {"name": "Turn", "clip": "cards-couple-turn"}],
         [{"from": "any", "to": "Initialize", "trigger": "Initialize"},
          {"from": "any", "to": "Turn", "trigger": "Turn"},
          {"from": "Initialize", "to": "Back", "atEnd": True},
@@ -178,6 +188,8 @@ def couples_scene(game, variant, animator, positions, ratio):
         background_scale=[scenegen.backdrop_scale(*cards.BACKDROP, COUPLES_AREA)] * 2)
     s.add("cards-data", "CardsData", [cards.card_data(animals())])
     cards.card_template(s, "card", variant, animator)
+    # Two cards turn at once here, often while the last pair still sparkles: half the sparkles each.
+    s.find("card-sparkles")["components"][0]["fields"].update({"_burstCount": 20, "_rate": 30, "_maxParticles": 100})
     s.controller_fields.update({"CardsDataController": "cards-data", "CardsPositions": positions,
                                 "CardTemplate": "card", "ScaleRatio": ratio, "StaticHelp": "hint"})
     s.write(scenegen.SCENES / f"{game}.json", header=header(game))
