@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/games/commons/BlinkNDisappear.h"
+#include "game/games/commons/Bubble.h"
 #include "game/games/commons/DragAndDropPlayer.h"
 #include "game/games/commons/FollowPlayer.h"
 #include "game/games/commons/FollowPlayerX.h"
@@ -70,6 +71,12 @@ void RegisterCommonsComponents(Engine::ComponentRegistry& registry) {
     registry.Method<WrongAnswer>("Play", &WrongAnswer::Play);
 
     registry.Register<SpriteChild>("SpriteChild");
+
+    // The mermaid's speech bubble: the card games and the colouring models show pictures in it.
+    using TheRightPicture::Bubble;
+    registry.Register<Bubble>("Bubble");
+    registry.Method<Bubble>("Appear", &Bubble::Appear);
+    registry.Method<Bubble>("Disappear", &Bubble::Disappear);
 }
 
 }  // namespace Quillfin::Games::Commons

@@ -1,7 +1,6 @@
 #include "game/games/commons/cards/CardsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/games/commons/cards/Bubble.h"
 #include "game/games/commons/cards/CardsDataController.h"
 #include "game/games/commons/cards/CoupleCard.h"
 #include "game/games/commons/cards/MemoryCard.h"
@@ -20,9 +19,6 @@ void RegisterCardComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RightCard>("RightCard");
     registry.Register<SeriesCard>("SeriesCard");
     registry.Register<RelayRaceCard>("RelayRaceCard");
-    registry.Register<Bubble>("Bubble");
-    registry.Method<Bubble>("Appear", &Bubble::Appear);
-    registry.Method<Bubble>("Disappear", &Bubble::Disappear);
 }
 
 }  // namespace Quillfin::Games::TheRightPicture::Cards

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Quillfin::Games::TheRightPicture::Cards {
 
-/// Registers CardsDataController, the six card variants and Bubble.
+/// Registers CardsDataController and the six card variants.
 void RegisterCardComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Quillfin::Games::TheRightPicture::Cards

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/games/commons/SpriteChild.h"
-#include "game/games/commons/cards/Bubble.h"
+#include "game/games/commons/Bubble.h"
 #include "game/games/commons/cards/CardsAssetCheck.h"
 #include "game/games/commons/cards/CardsController.h"
 #include "game/games/commons/cards/MemoryCard.h"

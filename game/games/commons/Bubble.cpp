@@ -1,4 +1,4 @@
-#include "game/games/commons/cards/Bubble.h"
+#include "game/games/commons/Bubble.h"
 
 #include <string>
 
