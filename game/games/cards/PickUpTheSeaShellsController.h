@@ -12,7 +12,7 @@
 #include "game/games/commons/GameController.h"
 #include "game/games/commons/SpriteChild.h"
 #include "game/games/commons/StaticHelp.h"
-#include "game/games/commons/cards/Bubble.h"
+#include "game/games/commons/Bubble.h"
 
 namespace Quillfin::Games::TheRightPicture::PickUpTheSeaShells {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/games/commons/cards/Bubble.h"
+#include "game/games/commons/Bubble.h"
 #include "game/games/commons/cards/Card.h"
 #include "game/games/commons/cards/CardsController.h"
 
