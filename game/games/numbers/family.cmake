@@ -14,3 +14,6 @@ endif()
 
 # Frame times of the busiest counting scene (bench/bench_numbers --software under LP_NUM_THREADS=2).
 mossaria_add_benchmark(bench_numbers SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/NumbersSceneBench.cpp LIBS mossaria_game)
+# What twenty won rounds of "CountTo9" hold (bench/bench_numbers_memory).
+mossaria_add_benchmark(bench_numbers_memory SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/NumbersMemoryBench.cpp
+                       LIBS mossaria_app)
