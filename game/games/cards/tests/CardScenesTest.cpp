@@ -1,5 +1,7 @@
 // The four card scenes as the game runs them: what they lay, their cards' faces, names and waits, and their
 // layout on screens from 4:3 to 21:9, clear of the corner buttons.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <set>
