@@ -83,8 +83,8 @@ TEST_F(ShellWorld, ALanguageChangeRenamesTheGameOnEveryScreenThatShowsIt) {
     } cases[] = {
         {"TheRightPictureMenu", "game-FindCouples6", "Label", "Find pairs 6",
          "Les paires 6"},                                     // a menu's tile
-        {"MakeASnowman", "Title", "", "Make a snowman", "Bonhomme de neige"},  // the placeholder
-        {"HideNSeekSun", "Title", "", "Hide and seek: sun", "Cache-cache soleil"},
+        {"100Metres", "Title", "", "100 metres", "Le 100 mètres"},  // the placeholder
+        {"HurdleRace", "Title", "", "Hurdle race", "Course de haies"},
         {"Help", "TheRightShape", "Name", "The right shape", "La bonne forme"},  // the parents' board
     };
     for (const Case& c : cases) {
