@@ -98,15 +98,16 @@ def first_run(exe, profile):
 
     # A game not built yet, from its menu: its placeholder shows the stored successes, and the axolotl
     # cheers on a tap without counting one (only a game's end counts).
-    game.goto("NumbersMenu", "NumbersMenu")
-    game.goto("game-CountTo9", "CountTo9")
+    game.goto("EventsMenu", "EventsMenu")
+    game.goto("game-100Metres", "100Metres")
+    game.ok(do="advance", frames=25)  # the curtain opens again
     expect(game.get("Count", "UIText", "_text") == "3", "the placeholder does not show the stored successes")
     for _ in range(3):
         game.ok(do="click", name="CheerButton")
     expect(game.get("Count", "UIText", "_text") == "3", "a cheer on the placeholder counted a success")
-    game.goto("ReturnButton", "NumbersMenu")
+    game.goto("ReturnButton", "EventsMenu")
     prefs = game.ok(do="prefs")
-    expect(prefs["prefs"].get("CountTo9-successes", {}).get("value") == 3, prefs)
+    expect(prefs["prefs"].get("100Metres-successes", {}).get("value") == 3, prefs)
     game.goto("BackButton", "MainMenu")
 
     # The curtain: shown for exactly the fifteen marked games, whichever menu starts them.
@@ -163,8 +164,8 @@ def second_run(exe, profile):
     game = Game(exe, profile)
     start(game)
     expect(not game.ok(do="find", name="PuzzlesMenu-new")["objects"], "the cleared mark came back")
-    game.goto("NumbersMenu", "NumbersMenu")
-    game.goto("game-CountTo9", "CountTo9")
+    game.goto("EventsMenu", "EventsMenu")
+    game.goto("game-100Metres", "100Metres")
     count = game.get("Count", "UIText", "_text")
     expect(count == "3", f"the successes did not survive the restart: {count!r}")
     prefs = game.ok(do="prefs")["prefs"]
@@ -180,7 +181,7 @@ def main(exe):
         with open(f"{profile}/preferences.json", "w") as f:
             json.dump({"format": "mossaria-preferences", "version": 1,
                        "entries": [{"key": "MakeATurtle-new", "type": "string", "value": "True"},
-                                   {"key": "CountTo9-successes", "type": "int", "value": 3}]}, f)
+                                   {"key": "100Metres-successes", "type": "int", "value": 3}]}, f)
         first_run(exe, profile)
         second_run(exe, profile)
     finally:

@@ -17,3 +17,5 @@ mossaria_add_benchmark(bench_cards SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/Cards
 # What twenty won rounds of "TheRightCard" hold (bench/bench_cards_memory).
 mossaria_add_benchmark(bench_cards_memory SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/CardsMemoryBench.cpp
                        LIBS mossaria_app)
+# Frame times of the busiest couples scene, "FindCouples12" (bench/bench_card_pairs --software).
+mossaria_add_benchmark(bench_card_pairs SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/PairsSceneBench.cpp LIBS mossaria_game)

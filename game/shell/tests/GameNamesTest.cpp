@@ -101,7 +101,7 @@ TEST_F(ShellWorld, ALanguageChangeRenamesTheGameOnEveryScreenThatShowsIt) {
     } cases[] = {
         {"TheRightPictureMenu", "game-FindCouples6", "Label", "Find pairs 6",
          "Les paires 6"},                                     // a menu's tile
-        {"Memory12", "Title", "", "Memory 12", "Memory 12"},  // the placeholder (the same name in French)
+        {"100Metres", "Title", "", "100 metres", "Le 100 mètres"},  // the placeholder
         {"HurdleRace", "Title", "", "Hurdle race", "Course de haies"},
         {"Help", "TheRightShape", "Name", "The right shape", "La bonne forme"},  // the parents' board
     };

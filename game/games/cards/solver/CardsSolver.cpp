@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIText.h"
+#include "game/games/cards/solver/PairsSolver.h"
 
 namespace Mossaria {
 
@@ -178,6 +179,7 @@ void RegisterCardsSolvers(SolverRegistry& registry) {
         registry.Add(game, [] { return std::make_unique<RightCardSolver>(); });
     for (const char* game : {"NumberSeries", "LetterSeries"})
         registry.Add(game, [] { return std::make_unique<SeriesSolver>(); });
+    RegisterPairsSolvers(registry);
 }
 
 }  // namespace Mossaria

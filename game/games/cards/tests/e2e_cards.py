@@ -11,6 +11,8 @@ import tempfile
 
 MENUS = {"TheRightCard": "TheRightPictureMenu", "MemorizeTheRightCard": "TheRightPictureMenu",
          "NumberSeries": "NumbersMenu", "LetterSeries": "LettersMenu"}
+MENUS.update({game: "TheRightPictureMenu" for game in ("FindCouples6", "FindCouples12", "Memory6", "Memory12",
+                                                       "FollowTheCard", "PickUpTheSeaShells")})
 WON = re.compile(r"^(\S+) won in \d+\.\d s, successes (\d+) -> (\d+)$")
 
 
@@ -49,7 +51,7 @@ def main(exe):
         round_of_games(exe, profile, os.path.join(tmp, "first"), list(MENUS), 0)
         # A retry of the shortest two on the same profile counts a second success.
         round_of_games(exe, profile, os.path.join(tmp, "second"), ["NumberSeries", "TheRightCard"], 1)
-    print("cards end to end: 4 games won, 2 won again")
+    print(f"cards end to end: {len(MENUS)} games won, 2 won again")
 
 
 if __name__ == "__main__":
