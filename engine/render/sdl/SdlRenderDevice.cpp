@@ -401,10 +401,11 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
     SDL_Surface* surface = LoadSvg(asset, width);
     const bool opaque = surface && OpaqueInside(surface, kOpaqueBorder);
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    const bool opaque = t && Opaque(surface);
+    // Opaque to its very edge (not only inside its border): it may be copied wherever it is drawn upright.
+    const bool wholly = t && Opaque(surface);
     if (surface) SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    if (opaque) _opaque.insert(t);
+    if (wholly) _opaque.insert(t);
     // Room for the new one: the least recently drawn step (for a step) or size goes, unless this frame
     // drew it.
     const auto steps = std::count_if(sizes.textures.begin(), sizes.textures.end(),
