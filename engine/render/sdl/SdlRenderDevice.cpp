@@ -12,11 +12,10 @@ namespace Engine {
 
 namespace {
 
-// Two triangles (x0,y0)(x1,y0)(x1,y1) and (x0,y0)(x1,y1)(x0,y1) of one colour: an upright rectangle.
-// Whether every pixel of `s` but its outer `border` is fully opaque. Only pictures large enough to be a
-// backdrop are looked at; most others stop at their first transparent corner.
-bool OpaqueInside(SDL_Surface* s, int border) {
-    if (s->w < 256 || s->h < 256) return false;
+// Whether every pixel of `s` but its outer `border` is fully opaque; pictures narrower or lower than
+// `minSide` are not looked at. Most pictures stop at their first transparent corner.
+bool OpaqueInside(SDL_Surface* s, int border, int minSide) {
+    if (s->w < minSide || s->h < minSide) return false;
     const SDL_PixelFormat* f = s->format;
     if (f->Amask == 0) return true;
     if (f->BytesPerPixel != 4) return false;
@@ -35,6 +34,7 @@ bool OpaqueInside(SDL_Surface* s, int border) {
     return opaque;
 }
 
+// Two triangles (x0,y0)(x1,y0)(x1,y1) and (x0,y0)(x1,y1)(x0,y1) of one colour: an upright rectangle.
 bool IsUprightQuad(const GeometryVertex* q) {
     const float x0 = q[0].position.x, y0 = q[0].position.y, x1 = q[2].position.x, y1 = q[2].position.y;
     auto at = [](const GeometryVertex& v, float x, float y) {
@@ -325,21 +325,7 @@ void SdlRenderDevice::Copy(SDL_Texture* t, const SDL_FRect& dst, float rotation,
 }
 
 bool SdlRenderDevice::Opaque(SDL_Surface* surface) {
-    if (!surface || !surface->format || !surface->format->Amask) return surface != nullptr;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const SDL_PixelFormat* f = surface->format;
-    bool opaque = f->BytesPerPixel == 4;
-    for (int y = 0; opaque && y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
+    return surface && OpaqueInside(surface, 0, 1);
 }
 
 SDL_Surface* SdlRenderDevice::LoadSvg(const std::string& asset, int width) {
@@ -399,7 +385,7 @@ SDL_Texture* SdlRenderDevice::Rasterise(const std::string& asset, SvgSizes& size
     for (const SvgTexture& s : sizes.textures)
         if (s.failed) return nullptr;
     SDL_Surface* surface = LoadSvg(asset, width);
-    const bool opaque = surface && OpaqueInside(surface, kOpaqueBorder);
+    const bool opaque = surface && OpaqueInside(surface, kOpaqueBorder, kBackdropSide);
     SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     // Opaque to its very edge (not only inside its border): it may be copied wherever it is drawn upright.
     const bool wholly = t && Opaque(surface);

@@ -64,6 +64,7 @@ private:
         bool opaque = false;
     };
     static constexpr int kOpaqueBorder = 2;
+    static constexpr int kBackdropSide = 256;  // smaller pictures are never a backdrop
     struct Candidate {
         int width;
         std::uint64_t since, last;  // first and latest Execute that asked for this exact width
