@@ -49,6 +49,14 @@ int PaintLayer::SortingOrder() const {
     return (sprite ? sprite->SortingOrder() : _sortingOrder) + _sortingOffset;
 }
 
+void PaintLayer::SetFingerAllowed(int finger, bool allowed) {
+    if (finger < 0 || finger >= static_cast<int>(_strokes.size())) return;
+    if (allowed)
+        _fingers |= 1u << finger;
+    else
+        _fingers &= ~(1u << finger);
+}
+
 void PaintLayer::SetOpacity(float o) {
     _opacity = std::clamp(o, 0.0f, 1.0f);
 }
@@ -167,7 +175,8 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
     const bool onCanvas = ToCanvas(world, pixel);
     if (phase == Phase::Ended) {
         // A fast finger may lift far from its last move: the stroke runs on to where it lifted.
-        if (s.active && onCanvas && _inputEnabled && IsActiveAndEnabled()) StrokeTo(finger, pixel);
+        if (s.active && onCanvas && _inputEnabled && FingerAllowed(finger) && IsActiveAndEnabled())
+            StrokeTo(finger, pixel);
         s = Stroke{};
         return;
     }
@@ -179,7 +188,8 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
     if (!s.active) {
         // A stroke starts only in a press that began on the area, with input on (perhaps switched on during
         // the press), and not again after FinishStroke in the same press.
-        if (!s.pressedInside || s.finished || !_inputEnabled || !IsActiveAndEnabled() || !InsideMask(pixel))
+        if (!s.pressedInside || s.finished || !_inputEnabled || !FingerAllowed(finger) ||
+            !IsActiveAndEnabled() || !InsideMask(pixel))
             return;
         s.active = true;
         s.last = pixel;
@@ -188,7 +198,7 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
         ++_revision;
         return;
     }
-    if (!_inputEnabled) return;
+    if (!_inputEnabled || !FingerAllowed(finger)) return;
     StrokeTo(finger, pixel);
 }
 
@@ -232,9 +242,13 @@ float PaintLayer::CoveredFraction() const {
 
 void PaintLayer::Collect(const RenderContext& context, std::vector<DrawCommand>& out) {
     auto* sprite = GetComponent<SpriteRenderer>();
-    if (!sprite || sprite->Sprite().Empty()) return;
-    if (!_initialized && context.device) {
+    if (!sprite || sprite->Sprite().Empty()) {
+        if (context.device && !_initialized) _failed = true;
+        return;
+    }
+    if (!_initialized && !_failed && context.device) {
         _initialized = Initialize(*context.device, *sprite);
+        _failed = !_initialized;
         auto* rs = GetWorld().GetSystem<RenderSystem>();
         if (rs) _deviceToken = rs->LifeToken();
         // The layer now shows the picture itself, so that erasing reveals what lies beneath.

@@ -22,9 +22,16 @@ public:
 
     /// True once the canvas and its mask exist (after the first frame drawn with a render system).
     bool IsInitialized() const { return _initialized; }
+    /// True when the canvas could not be made (no picture to mask by, no canvas on the device): the area
+    /// will never paint, and callers treat it as absent.
+    bool Failed() const { return _failed; }
     /// While on, fingers over the area paint; while off, the area ignores them.
     bool InputEnabled() const { return _inputEnabled; }
     void SetInputEnabled(bool on) { _inputEnabled = on; }
+    /// Which fingers (0 to 2) may paint while input is on; all by default. A game that gives each area to
+    /// the fingers that began on it keeps another finger's press from painting it.
+    bool FingerAllowed(int finger) const { return finger >= 0 && finger < 3 && (_fingers >> finger & 1u); }
+    void SetFingerAllowed(int finger, bool allowed);
 
     /// One pointer event in world units. A stroke begins when a press that began on the area is on it while
     /// input is on, and stays on this layer (clipped by the mask) until the finger lifts or FinishStroke.
@@ -79,6 +86,8 @@ private:
     int _sortingOffset = 1;  // drawn this far above its sprite
 
     bool _initialized = false;
+    bool _failed = false;
+    unsigned _fingers = 0b111u;
     Image _canvas;
     Image _picture;                   // the sprite's own pixels, for layers that start from it
     std::vector<std::uint8_t> _mask;  // 0-255 per canvas pixel
