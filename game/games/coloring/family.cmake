@@ -11,3 +11,7 @@ if(MOSSARIA_TESTS)
   add_test(NAME e2e_coloring COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tests/e2e_coloring.py
                                      $<TARGET_FILE:mossaria>)
 endif()
+
+# The busiest page painted by three fingers at 1280x800 on the software renderer, twenty rounds within the
+# raster budget (bench/bench_coloring; run with LP_NUM_THREADS=2).
+mossaria_add_benchmark(bench_coloring SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench/ColoringBench.cpp LIBS mossaria_game)
