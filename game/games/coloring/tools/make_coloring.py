@@ -186,9 +186,12 @@ def puffaldo_page():
 def mermaid_page():
     return [("Tail", [(-0.9, -0.6), (0.9, -0.6), (0.7, -2.4), (1.7, -3.4), (0.0, -3.0), (-1.7, -3.4),
                       (-0.7, -2.4)]),
-            ("Top", [(-0.9, -0.6), (0.9, -0.6), (1.0, 0.6), (-1.0, 0.6)]),
-            ("Hair", ellipse(0, 1.9, 1.5, 1.6, 44)),
-            ("Face", ellipse(0, 1.75, 0.95, 1.0, 40))]
+            ("Top", [(-0.9, -0.6), (0.9, -0.6), (1.05, 0.35), (0.5, 0.55), (-0.5, 0.55), (-1.05, 0.35)]),
+            # Long hair falling to the shoulders on both sides of the face.
+            # Its inner edge follows the face's chin, so that no line of it crosses the face.
+            ("Hair", ellipse(0, 2.2, 1.45, 1.35, 40, -20, 200) + [(-1.45, 0.6), (-0.75, 0.75)] +
+             ellipse(0, 1.95, 0.9, 0.95, 24, 200, 340) + [(0.75, 0.75), (1.45, 0.6)]),
+            ("Face", ellipse(0, 1.95, 0.9, 0.95, 40))]
 
 
 def fishes_model():
@@ -375,7 +378,7 @@ def page_scene(game):
     areas = build()
     s = scenegen.game_scene("ColoringController", {}, player="ColoringPlayer", introduction=f"voices/Intro{game}",
                             hint_kind=None, area=PAGE_AREA,
-                            background_scale=[scenegen.backdrop_scale(24, 13.5, PAGE_AREA)] * 2)
+                            background_scale=[scenegen.backdrop_scale(18, 10, PAGE_AREA)] * 2)
     s.add("painter", "PaintController", [{"type": "PaintController", "fields": {"_brushColor": HEX["Red"]}}])
     write_art("page", page_card(*PAGE_SIZE))
     s.add("page", "Page", [{"type": "SpriteRenderer", "fields": {"_sprite": "coloring/page", "_sortingOrder": 0}}],
@@ -440,7 +443,7 @@ def model_scene(game):
     areas = build()
     s = scenegen.game_scene("ColorTheSameWayController", {"_help": "hint"}, player=None,
                             introduction=f"voices/Intro{game}", hint_kind="StaticHelp", area=MODEL_AREA,
-                            background_scale=[scenegen.backdrop_scale(24, 13.5, MODEL_AREA)] * 2)
+                            background_scale=[scenegen.backdrop_scale(18, 10, MODEL_AREA)] * 2)
     strip_controller_fields(s, ("_achievementSubMenu", "_help"))
     write_art("bubble", bubble_svg())
     write_art("friend", friend_svg())
