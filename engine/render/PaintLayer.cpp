@@ -84,6 +84,7 @@ bool PaintLayer::Initialize(RenderDevice& device, const SpriteRenderer& sprite) 
     _canvasId = device.CreateCanvas(w, h);
     if (!_canvasId) return false;
     _device = &device;
+    _wholeDirty = true;
     ++_revision;
     return true;
 }
@@ -94,6 +95,7 @@ void PaintLayer::Reset() {
         _canvas.pixels = _picture.pixels;
     else
         std::fill(_canvas.pixels.begin(), _canvas.pixels.end(), 0);
+    _wholeDirty = true;
     ++_revision;
 }
 
@@ -125,6 +127,16 @@ float PaintLayer::BrushRadiusPixels() const {
     return std::max(0.5f, _brushSize * 0.5f * static_cast<float>(_canvas.width) / worldWidth);
 }
 
+void PaintLayer::MarkDirty(int x0, int y0, int x1, int y1) {
+    if (_wholeDirty) return;
+    if (_dirtyX1 <= _dirtyX0 || _dirtyY1 <= _dirtyY0) {
+        _dirtyX0 = x0, _dirtyY0 = y0, _dirtyX1 = x1, _dirtyY1 = y1;
+        return;
+    }
+    _dirtyX0 = std::min(_dirtyX0, x0), _dirtyY0 = std::min(_dirtyY0, y0);
+    _dirtyX1 = std::max(_dirtyX1, x1), _dirtyY1 = std::max(_dirtyY1, y1);
+}
+
 void PaintLayer::Dab(Vec2 center) {
     const float radius = BrushRadiusPixels();
     const Color brush =
@@ -133,6 +145,7 @@ void PaintLayer::Dab(Vec2 center) {
     const int x1 = std::min(_canvas.width - 1, static_cast<int>(std::ceil(center.x + radius + 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(center.y - radius - 1)));
     const int y1 = std::min(_canvas.height - 1, static_cast<int>(std::ceil(center.y + radius + 1)));
+    if (x1 >= x0 && y1 >= y0) MarkDirty(x0, y0, x1 + 1, y1 + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - center.x,
@@ -256,7 +269,14 @@ void PaintLayer::Collect(const RenderContext& context, std::vector<DrawCommand>&
     }
     if (!_initialized || _opacity <= 0) return;
     if (_uploaded != _revision) {
-        _device->UpdateCanvas(_canvasId, _canvas);
+        // Only the dabs since the last frame go to the device; a new or reset canvas goes whole.
+        if (_wholeDirty)
+            _device->UpdateCanvas(_canvasId, _canvas);
+        else
+            _device->UpdateCanvasRect(_canvasId, _canvas, _dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0,
+                                      _dirtyY1 - _dirtyY0);
+        _wholeDirty = false;
+        _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
         _uploaded = _revision;
     }
     // Placed exactly where the sprite is drawn (the sprite may be disabled: ask for its placement anyway).

@@ -75,6 +75,7 @@ private:
     float BrushRadiusPixels() const;
     void StrokeTo(int finger, Vec2 pixel);
     void ReleaseCanvas();
+    void MarkDirty(int x0, int y0, int x1, int y1);
 
     // Serialised.
     float _resolution = 64;  // canvas pixels per world unit
@@ -94,6 +95,9 @@ private:
     HeldBlock _held;                  // the three above
     std::uint64_t _revision = 0;
     std::uint64_t _uploaded = 0;
+    // The pixels changed since the last upload (x0, y0 inclusive, x1, y1 exclusive); all when whole.
+    int _dirtyX0 = 0, _dirtyY0 = 0, _dirtyX1 = 0, _dirtyY1 = 0;
+    bool _wholeDirty = true;
     int _canvasId = 0;
     RenderDevice* _device = nullptr;
     std::weak_ptr<const void> _deviceToken;

@@ -180,7 +180,13 @@ public:
         const double seconds = robot.Time() - started;
 
         std::string photo;
-        if (std::string why = TakePhoto(robot, photo); !why.empty()) return why;
+        if (std::string why = TakePhoto(robot, photo); !why.empty()) {
+            // A photo that could not be saved leaves the painting as it was.
+            for (const auto& [area, color] : painted)
+                if (Robot::CoveredFraction(*area) < 0.95f)
+                    return why + ", and " + area->Name() + " lost its paint";
+            return why + ", the painting kept";
+        }
         if (std::string why = CheckPhoto(robot, photo, painted); !why.empty()) return why;
         char text[64];
         std::snprintf(text, sizeof text, "in %.1f s, %zu areas, photo ", seconds, painted.size());
@@ -210,6 +216,11 @@ private:
         robot.Wait(1);
         for (const auto& p : Pictures(gallery->Folder()))
             if (!old.count(p)) photo = p.string();
+        const Engine::GameObject* popUp = robot.World().Find("PopUp");
+        const Engine::GameObject* picture = robot.World().Find("Picture");
+        const auto* image = picture ? picture->GetComponent<Engine::UIImage>() : nullptr;
+        const bool errorShown =
+            popUp && popUp->ActiveInHierarchy() && image && image->Sprite().name == "ui/popup_error";
         // The pop-up that said so closes with its button, so that the way back is free.
         robot.WaitUntil(
             [&] {
@@ -222,6 +233,7 @@ private:
                 return true;
             },
             10);
+        if (photo.empty() && errorShown) return "the photo was not saved: the error pop-up showed";
         return photo.empty() ? "no new picture in the album" : std::string();
     }
 

@@ -37,12 +37,12 @@ protected:
         world = std::make_unique<Engine::World>();
         world->MakeCurrent();
         GameTest::InstallSceneData(*world, true);
-        auto device = Engine::RenderDevice::CreateHeadless(kWidth, kHeight);
+        auto device = Engine::RenderDevice::CreateHeadless(screenWidth, screenHeight);
         ASSERT_TRUE(device);
         world->AddSystem(std::make_unique<Engine::RenderSystem>(std::move(device)));
         world->AddSystem(
             std::make_unique<Engine::AudioSystem>(std::make_unique<Engine::SilentAudioBackend>()));
-        input = &GameTest::AddPlaySystems(*world, kWidth, kHeight);
+        input = &GameTest::AddPlaySystems(*world, screenWidth, screenHeight);
         Engine::World* w = world.get();
         input->AddPointerInterceptor(std::numeric_limits<int>::min(), [w](const Engine::PointerEventData& e) {
             using Phase = Engine::PaintLayer::Phase;
@@ -114,6 +114,8 @@ protected:
         Pointer(Engine::PointerPhase::Ended, at);
     }
 
+    // The screen, in pixels; a fixture may choose another before SetUp.
+    int screenWidth = kWidth, screenHeight = kHeight;
     GameTest::TestProfile profile{"mossaria-coloring"};
     Engine::PreferenceStore* store = nullptr;
     std::unique_ptr<Engine::World> world;

@@ -35,6 +35,24 @@ def pages(exe):
     print(f"coloring pages end to end: {len(PAGES)} pages painted and photographed")
 
 
+def unwritable_gallery(exe):
+    """A gallery "folder" that is a file: the error pop-up shows, the folder is named on standard error and
+    the painting stays."""
+    with tempfile.TemporaryDirectory() as tmp:
+        gallery = os.path.join(tmp, "not-a-folder")
+        with open(gallery, "w") as f:
+            f.write("a file where the pictures should go")
+        done = subprocess.run([exe, "--headless", "--profile", os.path.join(tmp, "profile"), "--gallery", gallery,
+                               "--autoplay", "ColoringSun"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True, timeout=300)
+        assert done.returncode == 1, done.stdout
+        assert done.stdout.strip() == ("ColoringSun not won: the photo was not saved: the error pop-up showed, "
+                                       "the painting kept"), done.stdout
+        assert gallery in done.stderr, done.stderr[-2000:]
+    print("coloring pages end to end: an unwritable gallery shows the error and keeps the painting")
+
+
 if __name__ == "__main__":
     robot_rounds.two_rounds(sys.argv[1], "coloring", MODELS, "ColorTheSameWayMenu")
     pages(sys.argv[1])
+    unwritable_gallery(sys.argv[1])
