@@ -14,9 +14,8 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/scene/SceneSystem.h"
-#include "engine/platform/PlatformPaths.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/PlatformPaths.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/StringTableCheck.h"
 #include "engine/render/PaintLayer.h"
@@ -24,6 +23,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/ui/RegisterUIComponents.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/AudioCatalogue.h"
@@ -48,6 +48,7 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         std::string error;
         Engine::WindowOptions wo;
         wo.fullscreen = options.fullscreen;
+        wo.kiosk = options.kiosk;
         context.window = Engine::Window::Open(wo, error);
         if (!context.window) {
             std::fprintf(stderr,
@@ -56,7 +57,8 @@ bool InstallEngine(EngineContext& context, const Options& options) {
                          error.c_str());
             return false;
         }
-        auto& render = context.world->AddSystem(std::make_unique<Engine::RenderSystem>(context.window->Device()));
+        auto& render =
+            context.world->AddSystem(std::make_unique<Engine::RenderSystem>(context.window->Device()));
         Engine::Window* window = context.window.get();
         render.redrawRequested = [window] { return window->TakeRedrawRequest(); };
     } else {
@@ -88,13 +90,14 @@ bool InstallEngine(EngineContext& context, const Options& options) {
         // Paint layers watch the world's presses from the lowest order: a press a widget took never paints,
         // and the stroke is only watched, so pieces under a paint area still get their touches.
         Engine::World* world = context.world;
-        input.AddPointerInterceptor(std::numeric_limits<int>::min(), [world](const Engine::PointerEventData& e) {
-            const auto phase = e.phase == Engine::PointerPhase::Began ? Engine::PaintLayer::Phase::Began
-                               : e.IsEnd()                            ? Engine::PaintLayer::Phase::Ended
-                                                                      : Engine::PaintLayer::Phase::Moved;
-            Engine::PaintLayer::DispatchPointer(*world, e.finger, phase, e.world.XY());
-            return false;
-        });
+        input.AddPointerInterceptor(
+            std::numeric_limits<int>::min(), [world](const Engine::PointerEventData& e) {
+                const auto phase = e.phase == Engine::PointerPhase::Began ? Engine::PaintLayer::Phase::Began
+                                   : e.IsEnd()                            ? Engine::PaintLayer::Phase::Ended
+                                                                          : Engine::PaintLayer::Phase::Moved;
+                Engine::PaintLayer::DispatchPointer(*world, e.finger, phase, e.world.XY());
+                return false;
+            });
     }
     // --- ui ------------------------------------------------------------------------------------
     // Canvases draw over the world and take the pointer before it; the system hooks into the render and

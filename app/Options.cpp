@@ -36,6 +36,8 @@ std::string Usage() {
 Plays Mossaria in a window. Options:
   --headless              no window and no sound device; the clock is simulated
   --fullscreen            start in full screen (F11 switches)
+  --kiosk                 a child's machine: full screen, no quit button on the main menu, the window's
+                          close request and F11 ignored; leaving is only through the parents' area
   --frames N              stop after N frames (30 frames are one second)
   --seconds S             stop after S seconds of game time
   --seed N                make every random draw repeatable
@@ -57,6 +59,10 @@ Plays Mossaria in a window. Options:
 )";
 }
 
+namespace {
+constexpr std::string_view kLinkScheme = "quillfingames";
+}  // namespace
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
@@ -66,6 +72,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         {"--version", &o.version},
         {"--headless", &o.headless},
         {"--fullscreen", &o.fullscreen},
+        {"--kiosk", &o.kiosk},
         {"--drive", &o.drive},
         {"--check-assets", &o.checkAssets},
         {"--stats", &o.stats},
@@ -94,6 +101,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         const bool takesValue = strings.count(arg) || arg == "--frames" || arg == "--seconds" ||
                                 arg == "--seed" || arg == "--monkey";
+        // The desktop entry opens a clicked link as `mossaria <link>` (its Exec line's %u): the launch link.
+        if (!takesValue && !hasInlineValue && o.url.empty() &&
+            arg.rfind(std::string(kLinkScheme) + "://", 0) == 0) {
+            o.url = arg;
+            continue;
+        }
         if (!takesValue) {
             r.error = "unknown option: " + arg;
             return r;

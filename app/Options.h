@@ -12,6 +12,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
+    bool kiosk = false;
     bool drive = false;
     bool checkAssets = false;
     bool stats = false;

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     const std::uint64_t monkeySeed = options.monkey ? ChooseMonkeySeed(options.seed) : 0;
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (!options.url.empty()) Engine::Application::SetLaunchUrl(options.url);
+    Engine::Application::SetKiosk(options.kiosk);
     if (int exitCode = 0; HandOverToRunningGame(options, exitCode)) return exitCode;
     InstallStopSignals();
 

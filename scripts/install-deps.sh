@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libegl1 libgl1-mesa-dri libgles2
   xvfb xauth xdotool libxtst6
+  desktop-file-utils appstream lintian dpkg-dev
   clang libclang-rt-14-dev clang-format
 )
 

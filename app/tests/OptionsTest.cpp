@@ -21,14 +21,32 @@ TEST(OptionsTest, ReadsValuesInBothSpellings) {
 
 TEST(OptionsTest, RefusesMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"},      {"--frames"},         {"--frames", "-3"},  {"--frames", "12x"},
-        {"--seconds", "soon"}, {"--seconds", "nan"}, {"--seed", "-1"},    {"--headless=yes"},
-        {"--profile", ""},     {"positional"},       {"--monkey", "1e9"},
+        {"--frobnicate"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--seconds", "soon"},
+        {"--seconds", "nan"},
+        {"--seed", "-1"},
+        {"--headless=yes"},
+        {"--profile", ""},
+        {"positional"},
+        {"--monkey", "1e9"},
+        {"https://quillfingames.example"},
+        {"quillfingames://a", "quillfingames://b"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args);
         EXPECT_NE(r.error, "") << args.front();
     }
+}
+
+// The desktop entry hands a clicked link over as the only argument (Exec=mossaria %u).
+TEST(OptionsTest, ALinkAloneIsTheLaunchLink) {
+    auto r = ParseOptions({"quillfingames://quillfinmossaria?DecorateTheTree"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.url, "quillfingames://quillfinmossaria?DecorateTheTree");
+    EXPECT_EQ(ParseOptions({}).options.url, "");
 }
 
 TEST(OptionsTest, StartTakesOnlyAGameOfTheCatalogue) {

@@ -16,6 +16,7 @@ namespace Engine {
 
 namespace {
 bool g_quit = false;
+bool g_kiosk = false;
 std::string g_launchUrl;
 std::function<bool(const std::string&)> g_opener;
 
@@ -48,6 +49,12 @@ bool Application::IsQuitRequested() {
 }
 void Application::ResetQuit() {
     g_quit = false;
+}
+bool Application::IsKiosk() {
+    return g_kiosk;
+}
+void Application::SetKiosk(bool kiosk) {
+    g_kiosk = kiosk;
 }
 
 const std::string& Application::Version() {

@@ -13,6 +13,9 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     static void ResetQuit();
+    /// Kiosk mode (a child's machine): no way out but the game's own quit behind the parents' gate.
+    static bool IsKiosk();
+    static void SetKiosk(bool kiosk);
 
     /// The version set in the build ("1.0.0").
     static const std::string& Version();

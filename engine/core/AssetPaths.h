@@ -1,5 +1,6 @@
 #pragma once
-// Where the game's data lives: the assets folder of the source tree and the generated files of the build.
+// Where the game's data lives: the assets folder and the generated files, of an installed copy
+// (<prefix>/share/mossaria) or else of the source tree and the build.
 #include <filesystem>
 
 namespace Engine {

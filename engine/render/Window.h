@@ -12,6 +12,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 800;
     bool fullscreen = false;
+    /// A child's machine: always full screen, and the window's close request (the close button, Alt+F4, the
+    /// desktop's quit) and F11 are ignored; the game leaves only by its own quit.
+    bool kiosk = false;
 };
 
 /// A desktop window the frames are shown in. Pumps the platform's events (listeners in sdl/SdlEvents.h

@@ -5,6 +5,7 @@
 #include "game/shell/FPSController.h"
 #include "game/shell/FeatureStandIn.h"
 #include "game/shell/GamePlaceholder.h"
+#include "game/shell/HiddenInKiosk.h"
 #include "game/shell/LoadingProgressBar.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/LoadingScreenController.h"
@@ -24,6 +25,7 @@ void RegisterShellComponents(Engine::ComponentRegistry& r) {
     r.Register<Loading::LoadingProgressBar>("LoadingProgressBar");
     r.Register<Animation::NotifyAfterAnimation>("NotifyAfterAnimation");
     r.Register<Background>("Background");
+    r.Register<HiddenInKiosk>("HiddenInKiosk");
     r.Register<Utils::FPSController>("FPSController");
     r.Register<Utils::FeatureStandIn>("FeatureStandIn");
 

@@ -10,8 +10,9 @@ namespace {
 
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* w, SDL_Renderer* r, const std::string& description)
-        : _window(w),
+    SdlWindow(SDL_Window* w, SDL_Renderer* r, const std::string& description, bool kiosk)
+        : _kiosk(kiosk),
+          _window(w),
           _device(std::make_unique<SdlRenderDevice>(r, nullptr, nullptr, false, true, description)) {}
     ~SdlWindow() override {
         // The device goes first (it holds the renderer), then the window.
@@ -24,8 +25,8 @@ public:
     bool PumpEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) _open = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            if (e.type == SDL_QUIT && !_kiosk) _open = false;
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !_kiosk) {
                 const bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }
@@ -49,6 +50,7 @@ public:
     int Height() const override { return _device->Height(); }
 
 private:
+    bool _kiosk;
     SDL_Window* _window;
     std::unique_ptr<SdlRenderDevice> _device;
     bool _open = true;
@@ -64,7 +66,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || options.kiosk) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
     if (!w) {
@@ -82,7 +84,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    return std::make_unique<SdlWindow>(w, r, std::string(info.name ? info.name : "?") + ", window");
+    return std::make_unique<SdlWindow>(w, r, std::string(info.name ? info.name : "?") + ", window",
+                                       options.kiosk);
 }
 
 }  // namespace Engine

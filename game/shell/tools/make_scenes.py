@@ -198,7 +198,7 @@ def main_menu():
                  [call("handler", "UIHandler", "RandomMode")], (0.5, 1), size=170)
     # Leaving asks first; the parents' area is behind the gate of the long-lived user interface.
     round_button(s, "quit", "QuitButton", "canvas", "buttons/quit", 40, 40,
-                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0))
+                 [call("quit-panel", "QuitPanel", "OnQuitButton")], (0, 0), extra=[{"type": "HiddenInKiosk"}])
     round_button(s, "parents", "ParentsButton", "canvas", "buttons/parents", -40, 40,
                  [call("handler", "UIHandler", "OpenHelp")], (1, 0))
     # The wardrobe, with a badge while an outfit is new (the badge component shows or hides itself).
