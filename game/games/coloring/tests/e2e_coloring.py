@@ -30,7 +30,9 @@ def pages(exe):
             assert m and m.group(1) == page, f"not a painted {page}: {line!r}"
             assert os.path.isfile(m.group(3)) and m.group(3).startswith(gallery), line
         # A page is never won: no success stored.
-        stored = robot_rounds.stored_successes(profile)
+        # (A profile where nothing was ever counted may have no preference file at all.)
+        prefs = os.path.join(profile, "preferences.json")
+        stored = robot_rounds.stored_successes(profile) if os.path.exists(prefs) else {}
         assert not any(stored.get(f"{p}-successes") for p in PAGES), stored
     print(f"coloring pages end to end: {len(PAGES)} pages painted and photographed")
 
