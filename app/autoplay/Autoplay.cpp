@@ -97,13 +97,15 @@ int Autoplay::Run(const std::vector<std::string>& games, std::ostream& out) {
         }
         const std::string line = PlayOne(game);
         out << line << std::endl;
-        if (line.find(" won in ") == std::string::npos && line.find(" played ") == std::string::npos)
+        if (line.find(" won in ") == std::string::npos && line.find(" played ") == std::string::npos &&
+            !_lastPlayed)
             ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
 
 std::string Autoplay::PlayOne(const std::string& gameId) {
+    _lastPlayed = false;
     std::string reason;
     if (!GoToMainMenu(reason)) return gameId + " not won: " + reason;
     const std::string successesKey = gameId + std::string(Quillfin::Data::DataController::SuccessesSuffix);
@@ -119,9 +121,14 @@ std::string Autoplay::PlayOne(const std::string& gameId) {
     } else if (solver->Endless()) {
         // Nothing to win; a success counted anyway would be a fault.
         const int after = _robot.PrefInt(successesKey, before);
-        line = gameId + " played " + solver->Played() + ", successes " + std::to_string(before) + " -> " +
-               std::to_string(after);
-        if (after != before) line = gameId + " not won: a game with no win counted a success (" + line + ")";
+        const std::string successes =
+            ", successes " + std::to_string(before) + " -> " + std::to_string(after);
+        line = solver->Verb() == "played" ? gameId + " played " + solver->Played() + successes
+                                          : gameId + " " + solver->Verb() + " " + solver->Played();
+        if (after != before)
+            line = gameId + " not won: a game with no win counted a success (" + line + successes + ")";
+        else
+            _lastPlayed = true;
     } else {
         // The win shows as one more success in the stored progress, as a parent would see it.
         int after = before;

@@ -47,6 +47,7 @@ private:
     Robot& _robot;
     const SolverRegistry& _solvers;
     double _sceneShownAt = 0;  // game time at which the last awaited scene came
+    bool _lastPlayed = false;  // the last game was an endless one, played as it should be
 };
 
 }  // namespace Mossaria

@@ -18,6 +18,10 @@ public:
     virtual bool Endless() const { return false; }
     /// What an endless game's Play did ("30 s, 112 notes").
     virtual std::string Played() const { return {}; }
+    /// The word an endless game's line uses for it: "played" ("PlayPianoFree played 30 s, 112 notes,
+    /// successes 0 -> 0"); another word prints the line as "GAME VERB PLAYED" alone ("ColoringSun painted
+    /// in 12.3 s, 9 areas, photo PATH").
+    virtual std::string Verb() const { return "played"; }
 };
 
 }  // namespace Mossaria

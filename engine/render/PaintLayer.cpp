@@ -49,6 +49,14 @@ int PaintLayer::SortingOrder() const {
     return (sprite ? sprite->SortingOrder() : _sortingOrder) + _sortingOffset;
 }
 
+void PaintLayer::SetFingerAllowed(int finger, bool allowed) {
+    if (finger < 0 || finger >= static_cast<int>(_strokes.size())) return;
+    if (allowed)
+        _fingers |= 1u << finger;
+    else
+        _fingers &= ~(1u << finger);
+}
+
 void PaintLayer::SetOpacity(float o) {
     _opacity = std::clamp(o, 0.0f, 1.0f);
 }
@@ -76,6 +84,7 @@ bool PaintLayer::Initialize(RenderDevice& device, const SpriteRenderer& sprite) 
     _canvasId = device.CreateCanvas(w, h);
     if (!_canvasId) return false;
     _device = &device;
+    _wholeDirty = true;
     ++_revision;
     return true;
 }
@@ -86,6 +95,7 @@ void PaintLayer::Reset() {
         _canvas.pixels = _picture.pixels;
     else
         std::fill(_canvas.pixels.begin(), _canvas.pixels.end(), 0);
+    _wholeDirty = true;
     ++_revision;
 }
 
@@ -117,6 +127,16 @@ float PaintLayer::BrushRadiusPixels() const {
     return std::max(0.5f, _brushSize * 0.5f * static_cast<float>(_canvas.width) / worldWidth);
 }
 
+void PaintLayer::MarkDirty(int x0, int y0, int x1, int y1) {
+    if (_wholeDirty) return;
+    if (_dirtyX1 <= _dirtyX0 || _dirtyY1 <= _dirtyY0) {
+        _dirtyX0 = x0, _dirtyY0 = y0, _dirtyX1 = x1, _dirtyY1 = y1;
+        return;
+    }
+    _dirtyX0 = std::min(_dirtyX0, x0), _dirtyY0 = std::min(_dirtyY0, y0);
+    _dirtyX1 = std::max(_dirtyX1, x1), _dirtyY1 = std::max(_dirtyY1, y1);
+}
+
 void PaintLayer::Dab(Vec2 center) {
     const float radius = BrushRadiusPixels();
     const Color brush =
@@ -125,6 +145,7 @@ void PaintLayer::Dab(Vec2 center) {
     const int x1 = std::min(_canvas.width - 1, static_cast<int>(std::ceil(center.x + radius + 1)));
     const int y0 = std::max(0, static_cast<int>(std::floor(center.y - radius - 1)));
     const int y1 = std::min(_canvas.height - 1, static_cast<int>(std::ceil(center.y + radius + 1)));
+    if (x1 >= x0 && y1 >= y0) MarkDirty(x0, y0, x1 + 1, y1 + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - center.x,
@@ -167,7 +188,8 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
     const bool onCanvas = ToCanvas(world, pixel);
     if (phase == Phase::Ended) {
         // A fast finger may lift far from its last move: the stroke runs on to where it lifted.
-        if (s.active && onCanvas && _inputEnabled && IsActiveAndEnabled()) StrokeTo(finger, pixel);
+        if (s.active && onCanvas && _inputEnabled && FingerAllowed(finger) && IsActiveAndEnabled())
+            StrokeTo(finger, pixel);
         s = Stroke{};
         return;
     }
@@ -179,7 +201,8 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
     if (!s.active) {
         // A stroke starts only in a press that began on the area, with input on (perhaps switched on during
         // the press), and not again after FinishStroke in the same press.
-        if (!s.pressedInside || s.finished || !_inputEnabled || !IsActiveAndEnabled() || !InsideMask(pixel))
+        if (!s.pressedInside || s.finished || !_inputEnabled || !FingerAllowed(finger) ||
+            !IsActiveAndEnabled() || !InsideMask(pixel))
             return;
         s.active = true;
         s.last = pixel;
@@ -188,7 +211,7 @@ void PaintLayer::HandlePointer(int finger, Phase phase, Vec2 world) {
         ++_revision;
         return;
     }
-    if (!_inputEnabled) return;
+    if (!_inputEnabled || !FingerAllowed(finger)) return;
     StrokeTo(finger, pixel);
 }
 
@@ -232,9 +255,13 @@ float PaintLayer::CoveredFraction() const {
 
 void PaintLayer::Collect(const RenderContext& context, std::vector<DrawCommand>& out) {
     auto* sprite = GetComponent<SpriteRenderer>();
-    if (!sprite || sprite->Sprite().Empty()) return;
-    if (!_initialized && context.device) {
+    if (!sprite || sprite->Sprite().Empty()) {
+        if (context.device && !_initialized) _failed = true;
+        return;
+    }
+    if (!_initialized && !_failed && context.device) {
         _initialized = Initialize(*context.device, *sprite);
+        _failed = !_initialized;
         auto* rs = GetWorld().GetSystem<RenderSystem>();
         if (rs) _deviceToken = rs->LifeToken();
         // The layer now shows the picture itself, so that erasing reveals what lies beneath.
@@ -242,7 +269,14 @@ void PaintLayer::Collect(const RenderContext& context, std::vector<DrawCommand>&
     }
     if (!_initialized || _opacity <= 0) return;
     if (_uploaded != _revision) {
-        _device->UpdateCanvas(_canvasId, _canvas);
+        // Only the dabs since the last frame go to the device; a new or reset canvas goes whole.
+        if (_wholeDirty)
+            _device->UpdateCanvas(_canvasId, _canvas);
+        else
+            _device->UpdateCanvasRect(_canvasId, _canvas, _dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0,
+                                      _dirtyY1 - _dirtyY0);
+        _wholeDirty = false;
+        _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
         _uploaded = _revision;
     }
     // Placed exactly where the sprite is drawn (the sprite may be disabled: ask for its placement anyway).

@@ -22,9 +22,16 @@ public:
 
     /// True once the canvas and its mask exist (after the first frame drawn with a render system).
     bool IsInitialized() const { return _initialized; }
+    /// True when the canvas could not be made (no picture to mask by, no canvas on the device): the area
+    /// will never paint, and callers treat it as absent.
+    bool Failed() const { return _failed; }
     /// While on, fingers over the area paint; while off, the area ignores them.
     bool InputEnabled() const { return _inputEnabled; }
     void SetInputEnabled(bool on) { _inputEnabled = on; }
+    /// Which fingers (0 to 2) may paint while input is on; all by default. A game that gives each area to
+    /// the fingers that began on it keeps another finger's press from painting it.
+    bool FingerAllowed(int finger) const { return finger >= 0 && finger < 3 && (_fingers >> finger & 1u); }
+    void SetFingerAllowed(int finger, bool allowed);
 
     /// One pointer event in world units. A stroke begins when a press that began on the area is on it while
     /// input is on, and stays on this layer (clipped by the mask) until the finger lifts or FinishStroke.
@@ -68,6 +75,7 @@ private:
     float BrushRadiusPixels() const;
     void StrokeTo(int finger, Vec2 pixel);
     void ReleaseCanvas();
+    void MarkDirty(int x0, int y0, int x1, int y1);
 
     // Serialised.
     float _resolution = 64;  // canvas pixels per world unit
@@ -79,12 +87,17 @@ private:
     int _sortingOffset = 1;  // drawn this far above its sprite
 
     bool _initialized = false;
+    bool _failed = false;
+    unsigned _fingers = 0b111u;
     Image _canvas;
     Image _picture;                   // the sprite's own pixels, for layers that start from it
     std::vector<std::uint8_t> _mask;  // 0-255 per canvas pixel
     HeldBlock _held;                  // the three above
     std::uint64_t _revision = 0;
     std::uint64_t _uploaded = 0;
+    // The pixels changed since the last upload (x0, y0 inclusive, x1, y1 exclusive); all when whole.
+    int _dirtyX0 = 0, _dirtyY0 = 0, _dirtyX1 = 0, _dirtyY1 = 0;
+    bool _wholeDirty = true;
     int _canvasId = 0;
     RenderDevice* _device = nullptr;
     std::weak_ptr<const void> _deviceToken;

@@ -67,6 +67,12 @@ public:
     /// Paint canvases: RGBA textures the CPU updates. Ids are never 0.
     virtual int CreateCanvas(int width, int height) = 0;
     virtual void UpdateCanvas(int canvas, const Image& rgba) = 0;
+    /// Uploads only the pixels of `rgba` inside the rectangle (pixels from the top left), the rest of the
+    /// canvas kept: a stroke changes a few dabs of a canvas each frame.
+    virtual void UpdateCanvasRect(int canvas, const Image& rgba, int x, int y, int w, int h) {
+        (void)x, (void)y, (void)w, (void)h;
+        UpdateCanvas(canvas, rgba);
+    }
     virtual void DestroyCanvas(int canvas) = 0;
 
     /// A short description ("opengl, offscreen") for logs and benchmarks.

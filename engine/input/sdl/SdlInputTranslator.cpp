@@ -56,8 +56,17 @@ void SdlInputTranslator::Handle(const SDL_Event& event) {
             // Only a held button makes a pointer: hovering moves nothing on a touch screen either.
             if (m.which == SDL_TOUCH_MOUSEID || !_mouseDown) return;
             const Screen s = _screen(m.windowID);
-            _mouseAt = {static_cast<float>(m.x) * s.pixelsPerPointX,
-                        static_cast<float>(m.y) * s.pixelsPerPointY};
+            const Vec2 at{static_cast<float>(m.x) * s.pixelsPerPointX,
+                          static_cast<float>(m.y) * s.pixelsPerPointY};
+            // SDL goes on reporting a held button outside the window: the press ends at the edge, as a
+            // finger's does when it slides off a screen.
+            if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(s.pixelWidth) ||
+                at.y >= static_cast<float>(s.pixelHeight)) {
+                _mouseDown = false;
+                Pointer(0, PointerPhase::Cancelled, _mouseAt, true);
+                return;
+            }
+            _mouseAt = at;
             Pointer(0, PointerPhase::Moved, _mouseAt, true);
             return;
         }
@@ -87,6 +96,11 @@ void SdlInputTranslator::Handle(const SDL_Event& event) {
             }
             // A window that loses focus may never see the release: end every press now.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            // The mouse left the window while held: its press ends there.
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && _mouseDown) {
+                _mouseDown = false;
+                Pointer(0, PointerPhase::Cancelled, _mouseAt, true);
+            }
             return;
         default:
             return;

@@ -81,6 +81,30 @@ TEST(PointerTranslation, LosingFocusCancelsEveryPress) {
                         }));
 }
 
+TEST(PointerTranslation, AMouseDraggedOutOfTheWindowEndsItsPress) {
+    // SDL keeps reporting a held mouse outside the window; a stroke must not run on beyond the edge.
+    InputWorld w;
+    SdlInputTranslator sdl(w.input, TestScreen);
+    sdl.Handle(MouseButton(true, 100, 50));
+    sdl.Handle(MouseMotion(499, 50));
+    sdl.Handle(MouseMotion(520, 50));  // beyond the 500-point width
+    sdl.Handle(MouseMotion(480, 50));  // back in: still no press
+    sdl.Handle(MouseButton(false, 480, 50));
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    sdl.Handle(MouseButton(true, 10, 10));
+    sdl.Handle(leave);
+    w.world.Tick();
+    EXPECT_EQ(w.Take(), (Log{
+                            "mouse Began 0 (200,100)",
+                            "mouse Moved 0 (998,100)",
+                            "mouse Cancelled 0 (998,100)",
+                            "mouse Began 0 (20,20)",
+                            "mouse Cancelled 0 (20,20)",
+                        }));
+}
+
 TEST(PointerTranslation, InjectedEventsReachTheGameExactlyAsTheDevicesDo) {
     // The same gesture, once from SDL and once injected, each into its own world.
     InputWorld device, injected;

@@ -637,6 +637,18 @@ void SdlRenderDevice::UpdateCanvas(int canvas, const Image& rgba) {
     SDL_UpdateTexture(it->second.texture, nullptr, rgba.pixels.data(), rgba.width * 4);
 }
 
+void SdlRenderDevice::UpdateCanvasRect(int canvas, const Image& rgba, int x, int y, int w, int h) {
+    auto it = _canvases.find(canvas);
+    if (it == _canvases.end() || rgba.channels != 4 || rgba.Empty()) return;
+    // Clipped to the picture; an empty rectangle uploads nothing.
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(rgba.width, x + w), y1 = std::min(rgba.height, y + h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    const std::uint8_t* first = rgba.pixels.data() + (static_cast<size_t>(y0) * rgba.width + x0) * 4;
+    SDL_UpdateTexture(it->second.texture, &rect, first, rgba.width * 4);
+}
+
 void SdlRenderDevice::DestroyCanvas(int canvas) {
     auto it = _canvases.find(canvas);
     if (it == _canvases.end()) return;

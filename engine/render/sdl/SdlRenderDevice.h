@@ -38,6 +38,7 @@ public:
     Image RasterizeSprite(const std::string& asset, int width, int height) override;
     int CreateCanvas(int width, int height) override;
     void UpdateCanvas(int canvas, const Image& rgba) override;
+    void UpdateCanvasRect(int canvas, const Image& rgba, int x, int y, int w, int h) override;
     void DestroyCanvas(int canvas) override;
     std::string Describe() const override { return _description; }
     std::uint64_t DrawMark() const override { return _clock; }
