@@ -549,8 +549,9 @@ TEST(SeaShellsAssetCheck, AShellSceneWithFewerThanFourPicturesIsFlagged) {
         Engine::AssetProblems problems;
         Shells::CheckShellsScene("scenes/Shells.json", doc, problems);
         ASSERT_EQ(problems.size(), c.problems);
-        if (!problems.empty())
+        if (!problems.empty()) {
             EXPECT_NE(problems[0].Line().find("scenes/Shells.json: Game"), std::string::npos);
+        }
     }
 }
 

@@ -85,9 +85,8 @@ TEST_P(EachScreen, EveryAreaAndSwatchIsWholeAndClearOfTheCorners) {
         ASSERT_TRUE(widget && widget->ActiveInHierarchy()) << name;
         corners.emplace_back(name, widget->GetComponent<Engine::RectTransform>()->ScreenRect());
     }
-    if (Engine::GameObject* camera = world->Find("TakePictureButton"))
-        corners.emplace_back("TakePictureButton",
-                             camera->GetComponent<Engine::RectTransform>()->ScreenRect());
+    if (Engine::GameObject* photo = world->Find("TakePictureButton"))
+        corners.emplace_back("TakePictureButton", photo->GetComponent<Engine::RectTransform>()->ScreenRect());
     const Engine::Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
     for (const auto& [name, r] : touched) {
         EXPECT_TRUE(whole.Contains(r.Min()) && whole.Contains(r.Max())) << name << " leaves the screen";
