@@ -1,7 +1,9 @@
 #include "game/games/coloring/ColoringController.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/PaintController.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Fields.h"
 #include "game/shell/UIController.h"
 
@@ -24,6 +26,9 @@ void ColoringController::InitializeColoringParts() {
 }
 
 bool ColoringController::AreColoringPartsReady() const {
+    // Without a renderer no layer is ever made: every area counts as absent, as a layer that failed does,
+    // so the curtain still lifts.
+    if (!GetWorld().GetSystem<Engine::RenderSystem>()) return true;
     for (const ColoringPart& part : _coloringParts)
         if (!part.IsReady()) return false;
     return true;

@@ -59,7 +59,7 @@ TEST(GameNames, AGameShowsItsOwnTileWhenItHasOne) {
         {"TheRightCard", "tiles/games/TheRightCard"},
         {"PlayPianoFree", "tiles/games/PlayPianoFree"},
         {"PlayPianoMelody7", "tiles/games/PlayPianoMelody7"},
-        {"HideNSeekSun", "tiles/families/search"},  // not built yet: no tile of its own
+        {"HurdleRace", "tiles/families/sports"},  // not built yet: no tile of its own
         {"NotAGame", "tiles/families/shapes"},
         {"../families/cards", "tiles/families/shapes"},  // never a path out of the game tiles
     };
