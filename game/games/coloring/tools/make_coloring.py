@@ -403,11 +403,12 @@ def page_scene(game):
     else:
         write_art("swatch", swatch_svg())
         write_art("selection", selection_svg())
-        s.add("palette", "Palette", [rect(-60, 0, 260, 660, (1, 0.5), (1, 0.5)),
+        # Three columns of four rows: the lowest row stays above the level panel that opens from its corner.
+        s.add("palette", "Palette", [rect(-40, -60, 372, 440, (1, 0.5), (1, 0.5)),
                                      {"type": "ToggleGroup", "fields": {"_allowSwitchOff": False}}], parent="canvas")
         for i, (name, hexa) in enumerate(COLORS):
             oid = f"color-{name}"
-            x, y = -62 + (i % 2) * 124, -275 + (i // 2) * 110
+            x, y = -124 + (i % 3) * 124, -165 + (i // 3) * 110
             s.add(oid, f"Color{name}", [rect(x, y, 104, 104, (0.5, 0.5), (0.5, 0.5)),
                                         image("coloring/swatch", color=hexa),
                                         {"type": "Toggle", "fields": {"_group": "palette", "_graphic": f"{oid}-on",
