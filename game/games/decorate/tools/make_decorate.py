@@ -268,7 +268,7 @@ def scene():
     s.add("frame", "Frame", [
         {"type": "SpriteRenderer", "fields": {"_sprite": "commons/vertical_frame", "_sortingOrder": 5}},
         {"type": "VerticalFrame", "fields": {"_particles": "frame-sparkles", "_pausePosition": TREE_CENTRE[1]}}],
-        tag="Frame", transform={"position": [TREE_CENTRE[0], 15, 0.1], "scale": [2.0, 1.4]})
+        tag="Frame", transform={"position": [TREE_CENTRE[0], 15, 0.1], "scale": [2.0, 1.3]})
     s.add("frame-sparkles", "FrameSparkles", [scenegen.particles(60, "#FFE066", 1.2, 3.5, 0.22, 2.5, 0.4)],
           transform={"position": [0, 0, 0.4]})
     s.add("tree", "KelpTree", [
