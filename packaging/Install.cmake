@@ -11,6 +11,14 @@ install(DIRECTORY ${MOSSARIA_GENERATED_DIR}/audio DESTINATION ${_share}/generate
         PATTERN "*.stamp" EXCLUDE PATTERN "*.txt" EXCLUDE PATTERN "*.tmp" EXCLUDE)
 
 install(FILES ${_pkg}/com.quillfin.mossaria.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What a Debian package must carry beside the program: its copyright and its changelog (compressed, no timestamp).
+set(_changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${_changelog}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+                   COMMAND gzip -9nc ${_pkg}/changelog.Debian > ${_changelog}
+                   DEPENDS ${_pkg}/changelog.Debian VERBATIM)
+add_custom_target(mossaria_changelog ALL DEPENDS ${_changelog})
+install(FILES ${_pkg}/copyright ${_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mossaria)
 install(FILES ${_pkg}/com.quillfin.mossaria.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The axolotl as the application's icon: the SVG itself, and PNGs rendered from it at build time.
@@ -40,12 +48,13 @@ set(CPACK_PACKAGE_VENDOR "Quillfin")
 set(CPACK_PACKAGE_CONTACT "Quillfin <mossaria@quillfin.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "under-sea games for children of two to six")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ninety short spoken games under the sea (shapes, colours, cards, counting, letters, puzzles,\n connect-the-dots, colouring, a shell piano, races, bubbles), with an axolotl who cheers every win.")
+    "Ninety short spoken games under the sea for children of two to six:\n shapes, colours, cards, counting, letters, puzzles, connect-the-dots,\n colouring, a shell piano, races and bubbles, with an axolotl who cheers\n every win.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY mossaria)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Its program is in bin, not games (the same layout as any prefix): the archive's section for learning fits.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillfin.example/mossaria")
 # The shared libraries it links come from dpkg-shlibdeps; the font it draws with is a package of its own.
