@@ -10,13 +10,15 @@ import tempfile
 WON = re.compile(r"^(\S+) won in \d+\.\d s, successes (\d+) -> (\d+)$")
 # A game that cannot be won (free play) reports what the robot played, its successes unchanged.
 PLAYED = re.compile(r"^(\S+) played .*, successes (\d+) -> (\d+)$")
+# A colouring page has no win: the robot paints it and checks its photo.
+PAINTED = re.compile(r"^(\S+) painted in \d+\.\d s, \d+ areas, photo .+\.png$")
 
 
 def robot(exe, profile, *args):
     # Photos the robot takes go beside the profile, never into the user's pictures folder.
     done = subprocess.run([exe, "--headless", "--profile", profile, "--gallery", profile + "-pictures",
                            "--autoplay", *args],
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=600)
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=1400)
     return done.returncode, done.stdout.splitlines(), done.stderr
 
 
@@ -32,7 +34,8 @@ def main(exe):
         for line in lines:
             m = WON.match(line)
             played = PLAYED.match(line)
-            expect((m and int(m.group(3)) == int(m.group(2)) + 1) or (played and played.group(2) == played.group(3)),
+            expect((m and int(m.group(3)) == int(m.group(2)) + 1) or (played and played.group(2) == played.group(3))
+                   or PAINTED.match(line),
                    f"not a win: {line!r}\n{err}")
         expect(code == 0, f"exit {code} after {lines}\n{err}")
 
